@@ -1,0 +1,4 @@
+# Network: the clock, the API client, the response cache and the shared network providers.
+list(APPEND LUMAVERE_CORE_SOURCES
+  core/network/now_provider.h core/network/now_provider.cpp
+)

@@ -1,0 +1,1 @@
+lumavere_add_test(test_state SOURCES unit/state/test_state.cpp)
