@@ -1,0 +1,7 @@
+# The preferences store (SQLite, written on its own thread).
+list(APPEND LUMAVERE_CORE_SOURCES
+  core/storage/prefs_store.h
+  core/storage/prefs_store.cpp
+  core/storage/prefs_writer.h
+  core/storage/prefs_writer.cpp
+)
