@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QException>
+#include "core/state/user_facing_error.h"
+
 #include <QString>
 
 #include <optional>
 
 // The failure of a service request, carrying the Russian text shown to the user.
-// Derives from QException so that it travels through a QFuture unchanged.
-class ApiException : public QException
+// A QException, so that it travels through a QFuture unchanged.
+class ApiException : public UserFacingError
 {
 public:
     ApiException(QString message, std::optional<int> statusCode = std::nullopt);
@@ -15,6 +16,7 @@ public:
     const QString &message() const { return m_message; }
     std::optional<int> statusCode() const { return m_statusCode; }
     bool isRateLimited() const { return m_statusCode == 429; }
+    QString userMessage() const override { return m_message; }
 
     // "ApiException(<status or null>): <message>", for logs.
     QString toString() const;
