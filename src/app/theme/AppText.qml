@@ -1,0 +1,17 @@
+import QtQuick
+import Lumavere
+
+// A text in one of the theme's styles. Instances may still override colour,
+// font.pixelSize, font.weight or lineHeight.
+Text {
+    property var textStyle: AppPaletteX.text.bodyMedium
+
+    font.family: textStyle.font.family
+    font.pixelSize: textStyle.font.pixelSize
+    font.weight: textStyle.font.weight
+    font.letterSpacing: textStyle.font.letterSpacing
+    color: textStyle.color
+    lineHeightMode: Text.FixedHeight
+    lineHeight: Math.round(textStyle.height * font.pixelSize)
+    verticalAlignment: Text.AlignVCenter
+}
