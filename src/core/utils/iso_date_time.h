@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringView>
+
+#include <optional>
+
+// Reads the ISO-8601 date-times of the services: «2025-07-05T14:30:00Z» and its relatives.
+// Accepted: a date of a 4- to 6-digit year (optional sign), month and day, dashes optional;
+// then optionally "T" or a space and hours, hours:minutes or hours:minutes:seconds (colons
+// optional) with an optional fraction after "." or ","; then optionally "Z", "z" or a sign with
+// two-digit hours and optional two-digit minutes (colon optional). Without a zone the text is the
+// machine's local time. Out-of-range fields (month 13, 30 February, 25 o'clock) do not parse.
+// The result is in UTC; fractions below a millisecond are dropped.
+std::optional<QDateTime> parseIsoDateTime(QStringView text);

@@ -1,0 +1,12 @@
+# Foundations: dates, durations, plurals and the forgiving JSON reader.
+list(APPEND LUMAVERE_CORE_SOURCES
+  core/utils/dates.h
+  core/utils/dates.cpp
+  core/utils/iso_date_time.h
+  core/utils/iso_date_time.cpp
+  core/utils/json_reader.h
+  core/utils/json_reader.cpp
+  core/utils/plural.h
+  core/utils/plural.cpp
+  core/utils/variants.h
+)
