@@ -1,10 +1,77 @@
+// Start-up: each step finishes before the next begins, and the window is
+// built only once the preferences store and the reminder service are ready.
+
+#include "app/theme/app_fonts.h"
+#include "core/network/network_providers.h"
+#include "core/state/provider_scope.h"
+#include "core/storage/prefs_store.h"
+
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+// A machine without a display still starts the application (and renders it
+// off screen) instead of failing in the platform plug-in.
+void chooseHeadlessPlatformWhenNoDisplay()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::fputs("Lumavere: no display found, rendering off screen\n", stderr);
+}
+
+// Russian everywhere: our own texts, dates and the toolkit's built-in controls.
+void installRussianLocale(QGuiApplication &app)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *catalogue : {"qtbase_ru", "qtdeclarative_ru"}) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(QString::fromLatin1(catalogue), dir))
+            app.installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    chooseHeadlessPlatformWhenNoDisplay();
     QGuiApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Lumavere"));
+    app.setApplicationDisplayName(QStringLiteral("Lumavere"));
+    app.setDesktopFileName(QStringLiteral("lumavere"));
+
+    installRussianLocale(app);
+
+    const QString storePath = PrefsStore::defaultPath();
+    QString storeError;
+    std::unique_ptr<PrefsStore> store = PrefsStore::open(storePath, &storeError);
+    if (!store) {
+        std::fprintf(stderr, "Lumavere: cannot open the preferences store %s: %s\n", qPrintable(storePath),
+                     qPrintable(storeError));
+        return 1;
+    }
+
+    // No system interface style to request on the desktop.
+
+    ProviderScope scope;
+    scope.overrideWith(prefsProvider, store.release());
+    ProviderScope::setRoot(&scope);
+
+    loadAppFonts();
     QQmlApplicationEngine engine;
+    engine.setUiLanguage(QStringLiteral("ru"));
     engine.load(QUrl(QStringLiteral("qrc:/Lumavere/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

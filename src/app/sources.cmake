@@ -1,8 +1,20 @@
-# Root application, router, shell and theme.
+# Root application, router, shell and motion curves.
 list(APPEND LUMAVERE_UI_SOURCES
   app/router/routes.h app/router/routes.cpp
   app/router/app_router.h app/router/app_router.cpp
+  app/motion/curves.h app/motion/curves.cpp
+  app/system_appearance.h app/system_appearance.cpp
+  app/qml_providers.h app/qml_providers.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   app/Main.qml
+  app/RootPages.qml
+  app/shell/AppShell.qml
+  app/shell/AnimatedBranch.qml
+  app/shell/LumavereNavBar.qml
+  app/shell/PlaceholderPage.qml
+  app/shell/NavItems.qml
+)
+list(APPEND LUMAVERE_QML_SINGLETONS
+  app/shell/NavItems.qml
 )

@@ -20,6 +20,14 @@ class AppRouter : public QObject {
     Q_PROPERTY(QString location READ location NOTIFY locationChanged)
     Q_PROPERTY(int pageCount READ pageCount NOTIFY locationChanged)
 public:
+    // What a page stacked above the shell shows.
+    enum PageKind {
+        LaunchDetailPage = Routes::Match::LaunchDetail,
+        WebcastPage = Routes::Match::Webcast,
+        NotFoundPage = Routes::Match::NotFound,
+    };
+    Q_ENUM(PageKind)
+
     static constexpr const char *initialLocation = "/launches";
 
     // `start` is the location the platform asks for; "/" means the default.

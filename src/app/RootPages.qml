@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import Lumavere
+
+// The root navigator: the shell, and above it the launch detail and webcast
+// pages, which slide up from 6 % of their height while fading in.
+StackView {
+    id: root
+
+    property Component shell
+    property Component launchDetailPage
+    property Component webcastPage
+    property Component notFoundPage
+
+    initialItem: shell
+
+    pushEnter: Transition {
+        ParallelAnimation {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 420; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "y"; from: root.height * 0.06; to: 0; duration: 420; easing.type: Easing.OutCubic }
+        }
+    }
+    // The page underneath does not move.
+    pushExit: Transition { PauseAnimation { duration: 420 } }
+    popEnter: Transition { PauseAnimation { duration: 320 } }
+    popExit: Transition {
+        ParallelAnimation {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 320; easing.type: Easing.InCubic }
+            NumberAnimation { property: "y"; from: 0; to: root.height * 0.06; duration: 320; easing.type: Easing.InCubic }
+        }
+    }
+
+    Connections {
+        target: AppRouter
+        function onPagePushed(path, kind, id) {
+            if (kind === AppRouter.LaunchDetailPage)
+                root.push(root.launchDetailPage, { launchId: id })
+            else if (kind === AppRouter.WebcastPage)
+                root.push(root.webcastPage, { launchId: id })
+            else
+                root.push(root.notFoundPage)
+        }
+        function onPagePopped() {
+            root.pop()
+        }
+        function onPagesCleared() {
+            root.pop(null)
+        }
+    }
+}

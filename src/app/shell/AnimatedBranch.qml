@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import Lumavere
+
+// One section layer of the shell. Built the first time it is shown and kept
+// alive afterwards; fades and rises in over 320 ms, fades and sinks out over
+// 180 ms, resuming from wherever a previous switch left it.
+Item {
+    id: layer
+
+    property bool active: false
+    property Component page
+    readonly property bool built: loader.status === Loader.Ready
+    property real progress: 0
+
+    function resetToRoot() {
+        if (loader.item)
+            loader.item.pop(null, StackView.Immediate)
+    }
+
+    // Pointer input goes only to the section on show, also while another fades out.
+    enabled: active
+    visible: active || progress > 0
+    opacity: Curves.easeOut(progress)
+    transform: Translate { y: (1 - Curves.easeOutCubic(layer.progress)) * 0.02 * layer.height }
+
+    NumberAnimation {
+        id: controller
+        target: layer
+        property: "progress"
+    }
+
+    onActiveChanged: {
+        controller.stop()
+        controller.to = active ? 1 : 0
+        controller.duration = active ? 320 * (1 - progress) : 180 * progress
+        controller.start()
+    }
+    Component.onCompleted: progress = active ? 1 : 0
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        active: layer.active || status === Loader.Ready
+        sourceComponent: StackView {
+            initialItem: layer.page
+        }
+    }
+}

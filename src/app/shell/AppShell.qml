@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import Lumavere
+
+// The five sections stacked on each other, only the current one shown, with
+// the bottom bar. Wider than 720: content and bar centred, at most 560 wide.
+Item {
+    id: shell
+
+    // One page component per section, in bar order.
+    property list<Component> pages
+    readonly property bool wide: width > 720
+    readonly property real columnWidth: wide ? Math.min(width, 560) : width
+
+    function select(index) {
+        AppRouter.selectBranch(index)
+    }
+
+    Item {
+        id: column
+        objectName: "shellColumn"
+        width: shell.columnWidth
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.bottom: bar.top
+
+        Repeater {
+            id: branches
+            model: shell.pages.length
+            delegate: AnimatedBranch {
+                required property int index
+                anchors.fill: parent
+                active: index === AppRouter.currentBranch
+                page: shell.pages[index]
+            }
+        }
+    }
+
+    Connections {
+        target: AppRouter
+        function onBranchReset(branch) {
+            const layer = branches.itemAt(branch)
+            if (layer)
+                layer.resetToRoot()
+        }
+    }
+
+    LumavereNavBar {
+        id: bar
+        objectName: "navBar"
+        width: shell.columnWidth
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        currentIndex: AppRouter.currentBranch
+        onSelected: index => shell.select(index)
+    }
+}
