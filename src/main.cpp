@@ -1,6 +1,7 @@
 // Start-up: each step finishes before the next begins, and the window is
 // built only once the preferences store and the reminder service are ready.
 
+#include "app/qml_module.h"
 #include "app/theme/app_fonts.h"
 #include "core/network/network_providers.h"
 #include "core/state/provider_scope.h"
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
     loadAppFonts();
     QQmlApplicationEngine engine;
     engine.setUiLanguage(QStringLiteral("ru"));
+    useLumavereModule(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Lumavere/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

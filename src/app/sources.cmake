@@ -5,6 +5,7 @@ list(APPEND LUMAVERE_UI_SOURCES
   app/motion/curves.h app/motion/curves.cpp
   app/system_appearance.h app/system_appearance.cpp
   app/qml_providers.h app/qml_providers.cpp
+  app/qml_module.h app/qml_module.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   app/Main.qml

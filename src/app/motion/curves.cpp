@@ -1,5 +1,7 @@
 #include "app/motion/curves.h"
 
+#include <QPointF>
+
 namespace {
 QEasingCurve cubicBezier(qreal x1, qreal y1, qreal x2, qreal y2)
 {

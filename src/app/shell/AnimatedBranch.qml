@@ -6,7 +6,7 @@ import Lumavere
 // alive afterwards; fades and rises in over 320 ms, fades and sinks out over
 // 180 ms, resuming from wherever a previous switch left it.
 Item {
-    id: layer
+    id: branch
 
     property bool active: false
     property Component page
@@ -22,11 +22,11 @@ Item {
     enabled: active
     visible: active || progress > 0
     opacity: Curves.easeOut(progress)
-    transform: Translate { y: (1 - Curves.easeOutCubic(layer.progress)) * 0.02 * layer.height }
+    transform: Translate { y: (1 - Curves.easeOutCubic(branch.progress)) * 0.02 * branch.height }
 
     NumberAnimation {
         id: controller
-        target: layer
+        target: branch
         property: "progress"
     }
 
@@ -41,9 +41,9 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
-        active: layer.active || status === Loader.Ready
+        active: branch.page !== null && (branch.active || status === Loader.Ready)
         sourceComponent: StackView {
-            initialItem: layer.page
+            initialItem: branch.page
         }
     }
 }
