@@ -1,0 +1,67 @@
+import QtQuick
+import QtTest
+import Lumavere
+
+Item {
+    id: root
+    width: 400
+    height: 560
+
+    Component {
+        id: pagesComponent
+        RootPages {
+            anchors.fill: parent
+            shell: Component { Item { objectName: "shell" } }
+            launchDetailPage: Component { Item { property string launchId; objectName: "detail:" + launchId } }
+            webcastPage: Component { Item { property string launchId; objectName: "webcast:" + launchId } }
+            notFoundPage: Component { Item { objectName: "notFound" } }
+        }
+    }
+
+    TestCase {
+        name: "RootPages"
+        when: windowShown
+
+        function init() {
+            AppRouter.go("/launches")
+        }
+
+        function test_detailAndWebcastStackAboveTheShellAndPopBack() {
+            const pages = createTemporaryObject(pagesComponent, root)
+            compare(pages.currentItem.objectName, "shell")
+            AppRouter.push(AppRouter.launchPath("a/b"))
+            compare(pages.currentItem.objectName, "detail:a/b")
+            AppRouter.push(AppRouter.webcastPath("a/b"))
+            compare(pages.depth, 3)
+            compare(pages.currentItem.objectName, "webcast:a/b")
+            tryCompare(pages.currentItem, "opacity", 1, 1000)
+            compare(pages.currentItem.y, 0)
+
+            AppRouter.pop()
+            tryCompare(pages, "busy", false, 1000)
+            compare(pages.currentItem.objectName, "detail:a/b")
+            AppRouter.pop()
+            tryCompare(pages, "busy", false, 1000)
+            compare(pages.currentItem.objectName, "shell")
+        }
+
+        function test_pageSlidesUpFromSixPercentBelow() {
+            const pages = createTemporaryObject(pagesComponent, root)
+            AppRouter.push(AppRouter.launchPath("7"))
+            const page = pages.currentItem
+            wait(30)
+            verify(page.y > 0 && page.y <= 0.06 * pages.height)
+            verify(page.opacity < 1)
+            tryCompare(page, "y", 0, 1000)
+        }
+
+        function test_goToASectionClosesEveryPage() {
+            const pages = createTemporaryObject(pagesComponent, root)
+            AppRouter.push(AppRouter.launchPath("1"))
+            AppRouter.push(AppRouter.webcastPath("1"))
+            AppRouter.go("/subscriptions")
+            tryCompare(pages, "depth", 1, 1000)
+            compare(pages.currentItem.objectName, "shell")
+        }
+    }
+}
