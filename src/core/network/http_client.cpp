@@ -1,0 +1,86 @@
+#include "core/network/http_client.h"
+
+#include "core/network/http_failure.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPromise>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+HttpFailure::Kind transportKind(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return HttpFailure::Kind::Timeout;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return HttpFailure::Kind::Connection;
+    default:
+        return HttpFailure::Kind::Other;
+    }
+}
+
+} // namespace
+
+HttpClient::HttpClient(HttpTimeouts timeouts, QObject *parent) : QObject(parent), m_timeouts(timeouts)
+{
+}
+
+QFuture<QByteArray> HttpClient::get(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "application/json");
+    QNetworkReply *reply = m_network.get(request);
+
+    auto promise = std::make_shared<QPromise<QByteArray>>();
+    promise->start();
+    auto timedOut = std::make_shared<bool>(false);
+    watchTimeouts(reply, timedOut);
+
+    connect(reply, &QNetworkReply::finished, this, [reply, promise, timedOut] {
+        reply->deleteLater();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const int code = status.toInt();
+        if (status.isValid() && (code < 200 || code > 299)) {
+            promise->setException(std::make_exception_ptr(
+                HttpFailure(HttpFailure::Kind::Status, code, reply->errorString())));
+        } else if (*timedOut) {
+            promise->setException(std::make_exception_ptr(
+                HttpFailure(HttpFailure::Kind::Timeout, std::nullopt, QStringLiteral("timed out"))));
+        } else if (reply->error() != QNetworkReply::NoError) {
+            promise->setException(std::make_exception_ptr(
+                HttpFailure(transportKind(reply->error()), std::nullopt, reply->errorString())));
+        } else {
+            promise->addResult(reply->readAll());
+        }
+        promise->finish();
+    });
+    return promise->future();
+}
+
+void HttpClient::watchTimeouts(QNetworkReply *reply, const std::shared_ptr<bool> &timedOut)
+{
+    // The timer belongs to the reply, so it goes away with it.
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
+    });
+    timer->start(m_timeouts.connect);
+    const auto silence = m_timeouts.receive;
+    connect(reply, &QNetworkReply::requestSent, timer, [timer, silence] { timer->start(silence); });
+    connect(reply, &QNetworkReply::readyRead, timer, [timer, silence] { timer->start(silence); });
+}

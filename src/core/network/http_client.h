@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFuture>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
+
+class QNetworkReply;
+
+struct HttpTimeouts
+{
+    // From the start of the request until it has been sent on an open connection.
+    std::chrono::milliseconds connect{15000};
+    // Longest silence of the server once the request is sent.
+    std::chrono::milliseconds receive{30000};
+};
+
+// GET requests for JSON documents over QNetworkAccessManager. TLS certificates are
+// always verified. The future gives the body of a 2xx response and fails with
+// HttpFailure otherwise; it finishes on the thread that owns the client.
+class HttpClient : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HttpClient(HttpTimeouts timeouts = {}, QObject *parent = nullptr);
+
+    QFuture<QByteArray> get(const QUrl &url);
+
+private:
+    void watchTimeouts(QNetworkReply *reply, const std::shared_ptr<bool> &timedOut);
+
+    QNetworkAccessManager m_network;
+    HttpTimeouts m_timeouts;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/network/cache_entry.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class PrefsStore;
+
+// The current instant in UTC; tests give a clock they move by hand.
+using UtcClock = std::function<QDateTime()>;
+
+// Service responses kept in the preferences store under "cache:" + request address,
+// each as {"ts":<ms since 1970 UTC>,"body":"<body text>"}.
+class JsonCache : public QObject
+{
+    Q_OBJECT
+public:
+    explicit JsonCache(PrefsStore *prefs, UtcClock clock = &QDateTime::currentDateTimeUtc,
+                       QObject *parent = nullptr);
+
+    static QString keyFor(const QString &address);
+
+    // None when absent, or when the stored text is not an entry of the form above.
+    std::optional<CacheEntry> read(const QString &address) const;
+    // Stores `body` stamped with the current instant; finishes once the store accepted it.
+    QFuture<void> write(const QString &address, const QString &body);
+    int entryCount() const;
+    // Removes every cache entry and nothing else.
+    QFuture<void> clear();
+
+    QDateTime now() const { return m_clock(); }
+
+private:
+    PrefsStore *m_prefs;
+    UtcClock m_clock;
+};

@@ -1,0 +1,212 @@
+#include "fake_services.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+const QHash<QString, FakeServices::Fault> &faultNames()
+{
+    static const QHash<QString, FakeServices::Fault> names{
+        {"none", FakeServices::Fault::None},
+        {"429", FakeServices::Fault::RateLimited},
+        {"503", FakeServices::Fault::Unavailable},
+        {"404", FakeServices::Fault::NotFound},
+        {"slow", FakeServices::Fault::Slow},
+        {"no-answer", FakeServices::Fault::NoAnswer},
+        {"refused", FakeServices::Fault::ConnectionRefused},
+        {"not-json", FakeServices::Fault::NotJson},
+        {"truncated", FakeServices::Fault::TruncatedBody},
+        {"json-list", FakeServices::Fault::JsonList},
+    };
+    return names;
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 404: return "Not Found";
+    case 429: return "Too Many Requests";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+// The recorded single launches, by id; any other id is unknown to the double.
+const QHash<QString, QString> &detailFixtures()
+{
+    static const QHash<QString, QString> byId{
+        {"e3df2ecd-c239-472f-95e4-2b89b4f75800", "ll2/launch_detailed_sputnik1.json"},
+        {"9d12fbac-53de-4517-9191-4697fbc07dd2", "ll2/launch_detailed_falcon9_starlink_6-99.json"},
+    };
+    return byId;
+}
+
+} // namespace
+
+FakeServices::FakeServices(QString fixturesDir, QObject *parent)
+    : QObject(parent), m_fixturesDir(std::move(fixturesDir))
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &FakeServices::onNewConnection);
+}
+
+bool FakeServices::start(quint16 port)
+{
+    if (!m_server.listen(QHostAddress::LocalHost, port))
+        return false;
+    m_port = m_server.serverPort();
+    return true;
+}
+
+QString FakeServices::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+void FakeServices::setResponse(const QString &target, const QByteArray &body, int status)
+{
+    m_responses.insert(target, Response{status, body});
+}
+
+void FakeServices::setFault(Fault fault)
+{
+    m_fault = fault;
+    if (fault == Fault::ConnectionRefused)
+        m_server.close();
+    else if (!m_server.isListening() && m_port != 0)
+        m_server.listen(QHostAddress::LocalHost, m_port);
+}
+
+bool FakeServices::faultFromName(const QString &name, Fault *fault)
+{
+    const auto found = faultNames().constFind(name);
+    if (found == faultNames().cend())
+        return false;
+    *fault = *found;
+    return true;
+}
+
+void FakeServices::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            QByteArray received = socket->property("buffer").toByteArray() + socket->readAll();
+            const int headerEnd = received.indexOf("\r\n\r\n");
+            if (headerEnd < 0) {
+                socket->setProperty("buffer", received);
+                return;
+            }
+            socket->setProperty("buffer", QByteArray());
+            const QList<QByteArray> requestLine = received.left(received.indexOf("\r\n")).split(' ');
+            onRequest(socket, requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString());
+        });
+    }
+}
+
+void FakeServices::onRequest(QTcpSocket *socket, const QString &target)
+{
+    if (target.startsWith(QLatin1String("/__fake/"))) {
+        send(socket, control(target));
+        return;
+    }
+    m_targets.append(target);
+    switch (m_fault) {
+    case Fault::None:
+        send(socket, responseFor(target));
+        return;
+    case Fault::RateLimited:
+        send(socket, {429, R"({"detail":"Request was throttled."})"});
+        return;
+    case Fault::Unavailable:
+        send(socket, {503, R"({"detail":"Service unavailable."})"});
+        return;
+    case Fault::NotFound:
+        send(socket, {404, R"({"detail":"Not found."})"});
+        return;
+    case Fault::Slow: {
+        const Response response = responseFor(target);
+        QTimer::singleShot(m_slowDelayMs, socket, [this, socket, response] { send(socket, response); });
+        return;
+    }
+    case Fault::NoAnswer:
+    case Fault::ConnectionRefused: // a connection accepted before the listener closed
+        return;
+    case Fault::NotJson:
+        send(socket, {200, "<html><body>Bad gateway</body></html>"});
+        return;
+    case Fault::TruncatedBody:
+        send(socket, responseFor(target), true);
+        return;
+    case Fault::JsonList:
+        send(socket, {200, "[]"});
+        return;
+    }
+}
+
+FakeServices::Response FakeServices::responseFor(const QString &target) const
+{
+    if (const auto exact = m_responses.constFind(target); exact != m_responses.cend())
+        return *exact;
+    const QString path = target.section(u'?', 0, 0);
+    if (const auto byPath = m_responses.constFind(path); byPath != m_responses.cend())
+        return *byPath;
+
+    if (path == QLatin1String("/2.3.0/launches/upcoming/") || path == QLatin1String("/2.3.0/launches/"))
+        return fixture("ll2/upcoming_normal_page1.json");
+    if (path == QLatin1String("/2.3.0/launches/previous/"))
+        return fixture("ll2/launches_list_normal_oldest_page1.json");
+    if (path == QLatin1String("/2.3.0/pads/"))
+        return fixture("handmade/ll2_pads_active.json");
+    if (path == QLatin1String("/2.3.0/agencies/"))
+        return fixture("handmade/ll2_agencies_featured.json");
+    if (path == QLatin1String("/v4/articles/"))
+        return fixture("snapi/articles_latest.json");
+    static const QRegularExpression single(QStringLiteral("^/2\\.3\\.0/launches/([0-9a-f-]+)/$"));
+    if (const auto match = single.match(path); match.hasMatch()) {
+        const QString file = detailFixtures().value(match.captured(1));
+        if (!file.isEmpty())
+            return fixture(file);
+    }
+    return {404, R"({"detail":"Not found."})"};
+}
+
+FakeServices::Response FakeServices::fixture(const QString &relativePath) const
+{
+    QFile file(m_fixturesDir + u'/' + relativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {500, R"({"detail":"fixture missing"})"};
+    return {200, file.readAll()};
+}
+
+// "/__fake/fault?name=503" switches the fault, "/__fake/count" reports the request count:
+// how an end-to-end run steers the double from outside the process.
+FakeServices::Response FakeServices::control(const QString &target)
+{
+    const QUrl url(target);
+    if (url.path() == QLatin1String("/__fake/fault")) {
+        Fault fault;
+        if (!faultFromName(QUrlQuery(url).queryItemValue(QStringLiteral("name")), &fault))
+            return {404, R"({"detail":"unknown fault"})"};
+        setFault(fault);
+        return {200, R"({"ok":true})"};
+    }
+    if (url.path() == QLatin1String("/__fake/count"))
+        return {200, QStringLiteral(R"({"requests":%1})").arg(requestCount()).toUtf8()};
+    return {404, R"({"detail":"unknown control"})"};
+}
+
+void FakeServices::send(QTcpSocket *socket, const Response &response, bool truncated)
+{
+    const QByteArray body = truncated ? response.body.left(response.body.size() / 2) : response.body;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
+        + "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: "
+        + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+    socket->write(head + body);
+    socket->disconnectFromHost();
+}

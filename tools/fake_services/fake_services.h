@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// A local double of the launch and news services on 127.0.0.1. It answers GET requests
+// with fixture bodies chosen by path and query, counts what it receives, and misbehaves
+// on demand. One port serves both services: their paths do not overlap.
+class FakeServices : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Fault {
+        None,
+        RateLimited,      // 429
+        Unavailable,      // 503
+        NotFound,         // 404
+        Slow,             // the normal answer after slowDelayMs
+        NoAnswer,         // reads the request and never answers
+        ConnectionRefused,// stops listening
+        NotJson,          // 200 with an HTML body
+        TruncatedBody,    // announces the whole body, sends half of it, closes
+        JsonList,         // 200 with "[]"
+    };
+
+    explicit FakeServices(QString fixturesDir, QObject *parent = nullptr);
+
+    // Listens on 127.0.0.1; port 0 picks a free one.
+    bool start(quint16 port = 0);
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>", the base address of both services.
+    QString baseUrl() const;
+
+    // Answers `target` (a path, or a path with its exact encoded query) with `body`;
+    // a target with a query wins over the bare path.
+    void setResponse(const QString &target, const QByteArray &body, int status = 200);
+    void setFault(Fault fault);
+    void setSlowDelayMs(int ms) { m_slowDelayMs = ms; }
+
+    int requestCount() const { return m_targets.size(); }
+    // Every request target received, in order ("/v4/articles/?limit=30&...").
+    const QStringList &requestTargets() const { return m_targets; }
+    void resetCounts() { m_targets.clear(); }
+
+    static bool faultFromName(const QString &name, Fault *fault);
+
+private:
+    struct Response
+    {
+        int status = 200;
+        QByteArray body;
+    };
+
+    void onNewConnection();
+    void onRequest(QTcpSocket *socket, const QString &target);
+    Response responseFor(const QString &target) const;
+    Response fixture(const QString &relativePath) const;
+    void send(QTcpSocket *socket, const Response &response, bool truncated = false);
+    Response control(const QString &target);
+
+    QString m_fixturesDir;
+    QTcpServer m_server;
+    quint16 m_port = 0;
+    Fault m_fault = Fault::None;
+    int m_slowDelayMs = 2000;
+    QHash<QString, Response> m_responses;
+    QStringList m_targets;
+};
