@@ -32,6 +32,23 @@ HttpFailure::Kind transportKind(QNetworkReply::NetworkError error)
     }
 }
 
+// The promise of one request. A reply destroyed before it finished (the client going away)
+// still fails the future instead of leaving it cancelled without a result.
+struct PendingReply
+{
+    QPromise<QByteArray> promise;
+
+    PendingReply() { promise.start(); }
+    ~PendingReply()
+    {
+        if (promise.future().isFinished())
+            return;
+        promise.setException(std::make_exception_ptr(
+            HttpFailure(HttpFailure::Kind::Other, std::nullopt, QStringLiteral("request abandoned"))));
+        promise.finish();
+    }
+};
+
 } // namespace
 
 HttpClient::HttpClient(HttpTimeouts timeouts, QObject *parent) : QObject(parent), m_timeouts(timeouts)
@@ -44,12 +61,12 @@ QFuture<QByteArray> HttpClient::get(const QUrl &url)
     request.setRawHeader("Accept", "application/json");
     QNetworkReply *reply = m_network.get(request);
 
-    auto promise = std::make_shared<QPromise<QByteArray>>();
-    promise->start();
+    auto pending = std::make_shared<PendingReply>();
     auto timedOut = std::make_shared<bool>(false);
     watchTimeouts(reply, timedOut);
 
-    connect(reply, &QNetworkReply::finished, this, [reply, promise, timedOut] {
+    connect(reply, &QNetworkReply::finished, this, [reply, pending, timedOut] {
+        QPromise<QByteArray> *promise = &pending->promise;
         reply->deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const int code = status.toInt();
@@ -67,7 +84,7 @@ QFuture<QByteArray> HttpClient::get(const QUrl &url)
         }
         promise->finish();
     });
-    return promise->future();
+    return pending->promise.future();
 }
 
 void HttpClient::watchTimeouts(QNetworkReply *reply, const std::shared_ptr<bool> &timedOut)

@@ -3,6 +3,7 @@ list(APPEND LUMAVERE_CORE_SOURCES
   core/network/now_provider.h core/network/now_provider.cpp
   core/network/api_exception.h core/network/api_exception.cpp
   core/network/json_syntax_error.h
+  core/network/ready_future.h
   core/network/http_failure.h core/network/http_failure.cpp
   core/network/http_client.h core/network/http_client.cpp
   core/network/cache_entry.h

@@ -5,3 +5,8 @@ list(APPEND LUMAVERE_CORE_SOURCES
   features/launches/data/launch_labels.h
   features/launches/data/launch_labels.cpp
 )
+list(APPEND LUMAVERE_CORE_SOURCES
+  features/launches/data/paged.h
+  features/launches/data/launch_api.h
+  features/launches/data/launch_api.cpp
+)

@@ -1,0 +1,63 @@
+#include "features/launches/data/launch_api.h"
+
+#include "core/network/api_client.h"
+#include "core/utils/json_reader.h"
+
+#include <QUrl>
+
+using namespace std::chrono_literals;
+
+LaunchApi::LaunchApi(ApiClient *api, QString base, QObject *parent)
+    : QObject(parent), m_api(api), m_base(std::move(base))
+{
+}
+
+template<typename T>
+QFuture<Paged<T>> LaunchApi::list(const QString &path, const QueryParams &query, std::chrono::milliseconds ttl)
+{
+    return m_api->getJson(m_base + path, query, ttl).then(this, [](const QJsonObject &body) {
+        Paged<T> page;
+        for (const QJsonObject &record : JsonReader::objList(body, u"results"))
+            page.items.append(T::fromJson(record));
+        return page;
+    });
+}
+
+QFuture<Paged<Launch>> LaunchApi::upcoming()
+{
+    return list<Launch>(QStringLiteral("/2.3.0/launches/upcoming/"),
+                        {{"limit", 30}, {"mode", "normal"}, {"hide_recent_previous", "true"}}, 10min);
+}
+
+QFuture<Paged<Launch>> LaunchApi::previous()
+{
+    return list<Launch>(QStringLiteral("/2.3.0/launches/previous/"), {{"limit", 30}, {"mode", "normal"}}, 30min);
+}
+
+QFuture<Paged<Launch>> LaunchApi::search(const QString &query)
+{
+    return list<Launch>(QStringLiteral("/2.3.0/launches/"),
+                        {{"search", query}, {"limit", 30}, {"mode", "normal"}, {"ordering", "-net"}}, 30min);
+}
+
+QFuture<Launch> LaunchApi::byId(const QString &id)
+{
+    // The id is a UUID from the service; encoding it keeps anything else inside one path segment.
+    const QString path = QStringLiteral("/2.3.0/launches/%1/").arg(QString::fromLatin1(QUrl::toPercentEncoding(id)));
+    return m_api->getJson(m_base + path, {{"mode", "detailed"}}, 10min).then(this, [](const QJsonObject &body) {
+        return Launch::fromJson(body);
+    });
+}
+
+QFuture<Paged<Pad>> LaunchApi::activePads()
+{
+    return list<Pad>(QStringLiteral("/2.3.0/pads/"),
+                     {{"active", "true"}, {"limit", 60}, {"mode", "normal"}, {"ordering", "-total_launch_count"}}, 24h);
+}
+
+QFuture<Paged<Agency>> LaunchApi::featuredAgencies()
+{
+    return list<Agency>(QStringLiteral("/2.3.0/agencies/"),
+                        {{"featured", "true"}, {"limit", 40}, {"mode", "detailed"}, {"ordering", "-total_launch_count"}},
+                        24h);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/state/async_provider.h"
+#include "core/state/watch_tracker.h"
+#include "features/launches/data/launch_models.h"
+
+#include <QList>
+#include <QVariantList>
+
+class ProviderFilter;
+
+// The upcoming launches narrowed to the chosen provider. Loading and failure of the
+// upcoming list pass through unchanged; with no filter the list is the upcoming one.
+class FilteredUpcoming : public WatchTracker
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    Q_PROPERTY(QVariantList value READ variantValue NOTIFY changed)
+public:
+    FilteredUpcoming(AsyncProvider<QList<Launch>> *upcoming, ProviderFilter *filter, QObject *parent = nullptr);
+
+    bool isLoading() const { return m_upcoming->isLoading(); }
+    bool hasValue() const { return m_value.has_value(); }
+    bool hasError() const { return m_upcoming->hasError(); }
+    QString errorMessage() const { return m_upcoming->errorMessage(); }
+    const std::optional<QList<Launch>> &value() const { return m_value; }
+    QVariantList variantValue() const;
+
+private:
+    void recompute();
+
+    AsyncProvider<QList<Launch>> *m_upcoming;
+    ProviderFilter *m_filter;
+    std::optional<QList<Launch>> m_value;
+};

@@ -1,0 +1,7 @@
+# News articles: the record, the endpoints and the providers.
+list(APPEND LUMAVERE_CORE_SOURCES
+  features/news/news_models.h features/news/news_models.cpp
+  features/news/news_api.h features/news/news_api.cpp
+  features/news/launch_news_key.h
+  features/news/news_providers.h
+)
