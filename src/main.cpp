@@ -59,8 +59,7 @@ int main(int argc, char *argv[])
     QString storeError;
     std::unique_ptr<PrefsStore> store = PrefsStore::open(storePath, &storeError);
     if (!store) {
-        std::fprintf(stderr, "Lumavere: cannot open the preferences store %s: %s\n", qPrintable(storePath),
-                     qPrintable(storeError));
+        std::fprintf(stderr, "Lumavere: %s\n", qPrintable(storeError));
         return 1;
     }
 
