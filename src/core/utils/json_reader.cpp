@@ -73,21 +73,17 @@ std::optional<qint64> parseWholeNumber(const QString &text)
     return negative ? qint64(0 - magnitude) : qint64(magnitude);
 }
 
-// The textual form of a non-text value: «7», «2.5», «4.0», «true», or compact JSON.
+// The textual form of a non-text value: «7», «2.5», «true», or compact JSON. A whole real such
+// as 4.0 decodes as an integer and reads «4».
 QString textualForm(const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: {
+    case QJsonValue::Double:
         if (isInteger(value))
             return QString::number(value.toInteger());
-        QString text = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-        // A real stays recognisably a real: 4.0 reads «4.0», not «4».
-        if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
-            text += QStringLiteral(".0");
-        return text;
-    }
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     case QJsonValue::Array:
         return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
     case QJsonValue::Object:
