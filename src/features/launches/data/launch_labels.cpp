@@ -112,27 +112,25 @@ const Table &agencyShortNames()
     return table;
 }
 
-// Agency names by abbreviation for agency tiles.
+// Agency names by abbreviation for agency tiles: the short names, with some agencies spelled out
+// and more agencies known.
 const Table &agencyDisplayNames()
 {
-    static const Table table{
-        {QStringLiteral("SpX"), QStringLiteral("SpaceX")},
-        {QStringLiteral("RFSA"), QStringLiteral("Роскосмос")},
-        {QStringLiteral("CASC"), QStringLiteral("CASC")},
-        {QStringLiteral("RL"), QStringLiteral("Rocket Lab")},
-        {QStringLiteral("BO"), QStringLiteral("Blue Origin")},
-        {QStringLiteral("ULA"), QStringLiteral("United Launch Alliance")},
-        {QStringLiteral("ASA"), QStringLiteral("Arianespace")},
-        {QStringLiteral("ISRO"), QStringLiteral("ISRO")},
-        {QStringLiteral("NASA"), QStringLiteral("NASA")},
-        {QStringLiteral("ESA"), QStringLiteral("ESA")},
-        {QStringLiteral("JAXA"), QStringLiteral("JAXA")},
-        {QStringLiteral("KhSC"), QStringLiteral("Центр Хруничева")},
-        {QStringLiteral("RSCE"), QStringLiteral("РКК «Энергия»")},
-        {QStringLiteral("PSC"), QStringLiteral("ЦСКБ «Прогресс»")},
-        {QStringLiteral("CNSA"), QStringLiteral("CNSA")},
-        {QStringLiteral("NG"), QStringLiteral("Northrop Grumman")},
-    };
+    static const Table table = [] {
+        Table names = agencyShortNames();
+        names.insert({
+            {QStringLiteral("ULA"), QStringLiteral("United Launch Alliance")},
+            {QStringLiteral("NASA"), QStringLiteral("NASA")},
+            {QStringLiteral("ESA"), QStringLiteral("ESA")},
+            {QStringLiteral("JAXA"), QStringLiteral("JAXA")},
+            {QStringLiteral("KhSC"), QStringLiteral("Центр Хруничева")},
+            {QStringLiteral("RSCE"), QStringLiteral("РКК «Энергия»")},
+            {QStringLiteral("PSC"), QStringLiteral("ЦСКБ «Прогресс»")},
+            {QStringLiteral("CNSA"), QStringLiteral("CNSA")},
+            {QStringLiteral("NG"), QStringLiteral("Northrop Grumman")},
+        });
+        return names;
+    }();
     return table;
 }
 
