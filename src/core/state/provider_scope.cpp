@@ -10,6 +10,10 @@ ProviderScope::~ProviderScope()
 {
     if (g_root == this)
         g_root = nullptr;
+    while (!m_owned.isEmpty()) {
+        if (QObject *value = m_owned.takeLast())
+            delete value;
+    }
 }
 
 ProviderScope *ProviderScope::root()
@@ -24,8 +28,10 @@ void ProviderScope::setRoot(ProviderScope *scope)
 
 void ProviderScope::adopt(QObject *value)
 {
-    if (value && !value->parent())
+    if (value && !value->parent()) {
         value->setParent(this);
+        m_owned.append(value);
+    }
 }
 
 void ProviderScope::disposeWhenUnwatched(QObject *value, const void *family, const QString &key)

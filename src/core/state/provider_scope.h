@@ -12,7 +12,8 @@
 
 // The container of every shared object of a run. Values are created lazily on
 // first read, cached, and owned by the scope; the same declaration always
-// yields the same object until the scope ends.
+// yields the same object until the scope ends. They are destroyed in the
+// reverse order of their creation, so nothing outlives what it was built on.
 class ProviderScope : public QObject {
     Q_OBJECT
 public:
@@ -72,5 +73,6 @@ private:
     static QString familyKey(int arg) { return QString::number(arg); }
 
     std::map<const void *, QObject *> m_values;
+    QList<QPointer<QObject>> m_owned; // in creation order
     std::map<const void *, QHash<QString, QPointer<QObject>>> m_families;
 };

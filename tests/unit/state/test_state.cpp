@@ -195,6 +195,20 @@ private slots:
         QCOMPARE(scope.read(injectedProvider), injected);
     }
 
+    void valuesAreDestroyedNewestFirst()
+    {
+        QStringList destroyed;
+        {
+            ProviderScope scope;
+            auto *injected = new NowProvider;
+            scope.overrideWith(injectedProvider, injected); // built on by what follows
+            NowProvider *later = scope.read(countedProvider);
+            QObject::connect(injected, &QObject::destroyed, [&] { destroyed << "injected"; });
+            QObject::connect(later, &QObject::destroyed, [&] { destroyed << "later"; });
+        }
+        QCOMPARE(destroyed, (QStringList{"later", "injected"}));
+    }
+
     void familyMembersAreKeyedAndDisposedWhenUnwatched()
     {
         ProviderScope scope;
