@@ -64,14 +64,18 @@ void decodeAndReadLaunches(benchmark::State &state)
 BENCHMARK(decodeOnly);
 BENCHMARK(decodeAndReadLaunches);
 
-// The console report, remembering each benchmark's time per iteration for the ratio.
+// The console report, remembering each benchmark's CPU time per iteration for the ratio (CPU time,
+// because the machine is shared and wall time swings with its load).
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions the median stands for the benchmark.
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                m_times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
