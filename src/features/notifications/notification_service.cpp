@@ -1,0 +1,123 @@
+#include "features/notifications/notification_service.h"
+
+#include "features/notifications/command_runner.h"
+#include "features/notifications/systemd_reminder_facility.h"
+
+#include "build_settings.h"
+
+#include <QDebug>
+
+namespace {
+const ReminderIdentity _identity{
+    QStringLiteral("Lumavere"),
+    QStringLiteral("com.lumavere.lumavere"),
+    QString::fromLatin1(BuildSettings::notificationActivatorGuid),
+};
+
+QFuture<void> _done()
+{
+    return QtFuture::makeReadyFuture();
+}
+} // namespace
+
+NotificationService::NotificationService(std::shared_ptr<ReminderFacility> facility, QObject *parent)
+    : QObject(parent)
+    , m_facility(std::move(facility))
+{
+}
+
+int NotificationService::idFor(const QString &launchId)
+{
+    // 32-bit FNV-1a over the UTF-8 bytes: fixed by the text alone, unlike qHash, which is seeded
+    // per process. A reminder scheduled in one run is cancelled by this id in a later one.
+    quint32 hash = 2166136261u;
+    for (const char byte : launchId.toUtf8()) {
+        hash ^= static_cast<quint8>(byte);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash & 0x7fffffffu);
+}
+
+QString NotificationService::bodyFor(int leadMinutes)
+{
+    if (leadMinutes < 60)
+        return QStringLiteral("Старт через %1 мин. Откройте трансляцию в Lumavere.").arg(leadMinutes);
+    return QStringLiteral("Старт через %1 ч. Откройте трансляцию в Lumavere.").arg(leadMinutes / 60);
+}
+
+QFuture<void> NotificationService::init()
+{
+    if (m_initialised)
+        return _done();
+    if (m_pendingInit.isValid() && !m_pendingInit.isFinished())
+        return m_pendingInit;
+    // The system time-zone data is read on demand; reminder instants are plain UTC anyway.
+    // A failure leaves the service uninitialised and the next operation tries again.
+    m_pendingInit = m_facility->initialize(_identity).then(this, [this](const ReminderAvailability &availability) {
+        m_initialised = true;
+        if (!availability.available)
+            qInfo().noquote() << QStringLiteral("Lumavere: напоминания недоступны: %1").arg(availability.reason);
+        if (m_available != availability.available) {
+            m_available = availability.available;
+            emit remindersAvailableChanged();
+        }
+    });
+    return m_pendingInit;
+}
+
+QFuture<void> NotificationService::scheduleLaunch(const QString &launchId, int leadMinutes, const QDateTime &net,
+                                                  const QString &title)
+{
+    return init()
+        .then(this,
+              [this, launchId, leadMinutes, net, title]() {
+                  if (!m_available)
+                      return _done();
+                  const QDateTime at = net.toUTC().addSecs(-60LL * leadMinutes);
+                  if (at <= QDateTime::currentDateTimeUtc())
+                      return _done();
+                  return scheduleWithFallback(Reminder{idFor(launchId), title, bodyFor(leadMinutes), launchId, at});
+              })
+        .unwrap();
+}
+
+QFuture<void> NotificationService::scheduleWithFallback(const Reminder &reminder)
+{
+    return m_facility->schedule(reminder, ReminderDelivery::Exact)
+        .then([] { return std::optional<QString>(); })
+        .onFailed([](const ReminderPlatformError &refusal) { return std::optional<QString>(refusal.code()); })
+        .then(this,
+              [this, reminder](const std::optional<QString> &refusal) {
+                  if (!refusal)
+                      return _done();
+                  qDebug().noquote()
+                      << QStringLiteral("Lumavere: exact alarm недоступен (%1), fallback на inexact").arg(*refusal);
+                  return m_facility->schedule(reminder, ReminderDelivery::Inexact);
+              })
+        .unwrap();
+}
+
+QFuture<void> NotificationService::cancelLaunch(const QString &launchId)
+{
+    return init()
+        .then(this, [this, launchId]() { return m_available ? m_facility->cancel(idFor(launchId)) : _done(); })
+        .unwrap();
+}
+
+QFuture<void> NotificationService::cancelAll()
+{
+    return init().then(this, [this]() { return m_available ? m_facility->cancelAll() : _done(); }).unwrap();
+}
+
+QFuture<bool> NotificationService::requestPermission()
+{
+    return init().then([] { return true; });
+}
+
+std::shared_ptr<ReminderFacility> sharedReminderFacility()
+{
+    static const std::shared_ptr<ReminderFacility> facility = std::make_shared<SystemdReminderFacility>(
+        SystemdReminderFacility::defaultUnitDirectory(), std::make_unique<ProcessCommandRunner>(),
+        &SystemdReminderFacility::sessionBusHasNotificationService);
+    return facility;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "features/notifications/reminder_facility.h"
+
+#include <QFuture>
+#include <QObject>
+
+#include <memory>
+
+// Turns a followed launch into one reminder that the system shows a set number of minutes
+// before lift-off, even when the application is closed. It keeps no state beyond whether the
+// facility has been initialised and whether reminders work on this machine at all; where they
+// do not, scheduling and cancelling do nothing.
+class NotificationService : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool remindersAvailable READ remindersAvailable NOTIFY remindersAvailableChanged)
+public:
+    explicit NotificationService(std::shared_ptr<ReminderFacility> facility, QObject *parent = nullptr);
+
+    // The reminder id of a launch: the same in every run and on every machine, never negative.
+    static int idFor(const QString &launchId);
+    static QString bodyFor(int leadMinutes);
+
+    QFuture<void> init();
+    QFuture<void> scheduleLaunch(const QString &launchId, int leadMinutes, const QDateTime &net, const QString &title);
+    QFuture<void> cancelLaunch(const QString &launchId);
+    QFuture<void> cancelAll();
+    QFuture<bool> requestPermission();
+
+    bool remindersAvailable() const { return m_available; }
+
+signals:
+    void remindersAvailableChanged();
+
+private:
+    QFuture<void> scheduleWithFallback(const Reminder &reminder);
+
+    std::shared_ptr<ReminderFacility> m_facility;
+    bool m_initialised = false;
+    bool m_available = false;
+    QFuture<void> m_pendingInit;
+};
+
+// The facility every service of this process works with: user systemd timers.
+std::shared_ptr<ReminderFacility> sharedReminderFacility();

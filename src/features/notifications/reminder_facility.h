@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDateTime>
+#include <QException>
+#include <QFuture>
+#include <QString>
+
+// Who the reminders come from, as the desktop is told.
+struct ReminderIdentity
+{
+    QString appName;
+    QString appUserModelId;
+    QString activatorGuid;
+};
+
+// One notification to be shown at an absolute instant.
+struct Reminder
+{
+    int id = 0;
+    QString title;
+    QString body;
+    QString payload;
+    QDateTime at; // UTC
+};
+
+enum class ReminderDelivery { Exact, Inexact };
+
+// Whether the machine can show reminders at all; `reason` says why not.
+struct ReminderAvailability
+{
+    bool available = false;
+    QString reason;
+};
+
+// The operating system refused a reminder request; `code` names the refusal.
+class ReminderPlatformError : public QException
+{
+public:
+    explicit ReminderPlatformError(QString code) : m_code(std::move(code)), m_what(m_code.toUtf8()) {}
+    QString code() const { return m_code; }
+    const char *what() const noexcept override { return m_what.constData(); }
+    void raise() const override { throw *this; }
+    ReminderPlatformError *clone() const override { return new ReminderPlatformError(*this); }
+
+private:
+    QString m_code;
+    QByteArray m_what;
+};
+
+// The system facility that holds the application's pending reminders and shows them at their
+// time, whether or not the application runs. Requests complete in the order they were made.
+class ReminderFacility
+{
+public:
+    virtual ~ReminderFacility() = default;
+
+    virtual QFuture<ReminderAvailability> initialize(const ReminderIdentity &identity) = 0;
+    // Replaces any pending reminder with the same id.
+    virtual QFuture<void> schedule(const Reminder &reminder, ReminderDelivery delivery) = 0;
+    // An id without a pending reminder is no error.
+    virtual QFuture<void> cancel(int id) = 0;
+    virtual QFuture<void> cancelAll() = 0;
+};

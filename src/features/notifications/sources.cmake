@@ -1,0 +1,13 @@
+list(APPEND LUMAVERE_CORE_SOURCES
+  features/notifications/command_runner.cpp
+  features/notifications/command_runner.h
+  features/notifications/desktop_notify_command.cpp
+  features/notifications/desktop_notify_command.h
+  features/notifications/notification_service.cpp
+  features/notifications/notification_service.h
+  features/notifications/reminder_facility.h
+  features/notifications/reminder_units.cpp
+  features/notifications/reminder_units.h
+  features/notifications/systemd_reminder_facility.cpp
+  features/notifications/systemd_reminder_facility.h
+)

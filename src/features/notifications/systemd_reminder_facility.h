@@ -1,0 +1,48 @@
+#pragma once
+
+#include "features/notifications/command_runner.h"
+#include "features/notifications/reminder_facility.h"
+
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
+
+// Reminders as user systemd timers: one timer/service unit pair per reminder in the user's
+// unit folder, enabled so that it survives logout and reboot, the service asking the desktop's
+// notification service to show the reminder. Requests run one at a time, in order, on a
+// worker thread of their own, so the caller never waits for systemctl.
+class SystemdReminderFacility : public ReminderFacility
+{
+public:
+    // `hasNotificationService` tells whether the session bus has someone to show notifications.
+    SystemdReminderFacility(QString unitDirectory, std::unique_ptr<CommandRunner> runner,
+                            std::function<bool()> hasNotificationService);
+    ~SystemdReminderFacility() override;
+
+    // ~/.config/systemd/user (or below $XDG_CONFIG_HOME).
+    static QString defaultUnitDirectory();
+    static bool sessionBusHasNotificationService();
+
+    QFuture<ReminderAvailability> initialize(const ReminderIdentity &identity) override;
+    QFuture<void> schedule(const Reminder &reminder, ReminderDelivery delivery) override;
+    QFuture<void> cancel(int id) override;
+    QFuture<void> cancelAll() override;
+
+private:
+    template<typename T, typename Job> QFuture<T> enqueue(Job job);
+
+    ReminderAvailability probe();
+    void writeUnits(const Reminder &reminder, ReminderDelivery delivery) const;
+    void systemctl(const QStringList &arguments) const;
+    void removeUnits(const QList<int> &ids) const;
+
+    const QString m_unitDirectory;
+    const std::unique_ptr<CommandRunner> m_runner;
+    const std::function<bool()> m_hasNotificationService;
+    // Touched only by jobs on m_queue.
+    ReminderIdentity m_identity;
+    QString m_systemctlPath;
+    QString m_busctlPath;
+    QThreadPool m_queue;
+};
