@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/provider.h"
 #include "features/notifications/reminder_facility.h"
 
 #include <QFuture>
@@ -44,3 +45,7 @@ private:
 
 // The facility every service of this process works with: user systemd timers.
 std::shared_ptr<ReminderFacility> sharedReminderFacility();
+
+// Start-up injects the service it initialised; this body would make a second, uninitialised one.
+inline const Provider<NotificationService> notificationServiceProvider{
+    "notificationServiceProvider", [](ProviderScope &) { return new NotificationService(sharedReminderFacility()); }};

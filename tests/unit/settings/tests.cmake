@@ -1,0 +1,1 @@
+lumavere_add_test(test_settings_store SOURCES unit/settings/test_settings_store.cpp)
