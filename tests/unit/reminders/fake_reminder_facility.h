@@ -4,10 +4,15 @@
 
 #include <QPromise>
 #include <QStringList>
+#include <QTimer>
+
+#include <functional>
 
 #include <stdexcept>
 
-// Records every request as one line and answers at once; failures can be queued.
+// Records every request as one line when the request is made, and carries it out one
+// event-loop turn later, in request order, as the real facility does on its worker thread.
+// Failures can be queued.
 class FakeReminderFacility : public ReminderFacility
 {
 public:
@@ -37,36 +42,41 @@ public:
     {
         const QString outcome = scheduleOutcomes.isEmpty() ? QString() : scheduleOutcomes.takeFirst();
         log << QStringLiteral("schedule %1 %2").arg(reminder.id).arg(delivery == ReminderDelivery::Exact ? "exact" : "inexact");
-        if (outcome.startsWith(QLatin1String("platform:")))
-            return failed(std::make_exception_ptr(ReminderPlatformError(outcome.mid(9))));
-        if (outcome == QLatin1String("other"))
-            return failed(std::make_exception_ptr(std::runtime_error("broken")));
-        scheduled << Scheduled{reminder, delivery};
-        pending.insert(reminder.id, reminder);
-        return QtFuture::makeReadyFuture();
+        return later([this, reminder, delivery, outcome] {
+            if (outcome.startsWith(QLatin1String("platform:")))
+                throw ReminderPlatformError(outcome.mid(9));
+            if (outcome == QLatin1String("other"))
+                throw std::runtime_error("broken");
+            scheduled << Scheduled{reminder, delivery};
+            pending.insert(reminder.id, reminder);
+        });
     }
 
     QFuture<void> cancel(int id) override
     {
         log << QStringLiteral("cancel %1").arg(id);
-        pending.remove(id);
-        return QtFuture::makeReadyFuture();
+        return later([this, id] { pending.remove(id); });
     }
 
     QFuture<void> cancelAll() override
     {
         log << QStringLiteral("cancelAll");
-        pending.clear();
-        return QtFuture::makeReadyFuture();
+        return later([this] { pending.clear(); });
     }
 
 private:
-    static QFuture<void> failed(std::exception_ptr error)
+    static QFuture<void> later(std::function<void()> effect)
     {
-        QPromise<void> promise;
-        promise.start();
-        promise.setException(error);
-        promise.finish();
-        return promise.future();
+        auto promise = std::make_shared<QPromise<void>>();
+        promise->start();
+        QTimer::singleShot(0, [promise, effect] {
+            try {
+                effect();
+            } catch (...) {
+                promise->setException(std::current_exception());
+            }
+            promise->finish();
+        });
+        return promise->future();
     }
 };
