@@ -18,8 +18,8 @@ template<typename T> T awaitResult(QFuture<T> future)
     return future.result();
 }
 
-// Waits for a void `future`, rethrowing its failure.
-inline void awaitDone(QFuture<void> future)
+// Waits for `future`, rethrowing its failure; any result is dropped.
+template<typename T> void awaitDone(QFuture<T> future)
 {
     _requireFinished(future);
     future.waitForFinished();

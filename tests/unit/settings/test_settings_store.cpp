@@ -1,7 +1,7 @@
 #include "core/storage/prefs_store.h"
 #include "features/settings/settings_provider.h"
 
-#include "await_future.h"
+#include "future_results.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -57,15 +57,15 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(ThemeMode, mode);
         auto prefs = openPrefs();
-        awaitFuture(prefs->setString(SettingsKeys::theme, stored)).waitForFinished();
+        awaitDone(prefs->setString(SettingsKeys::theme, stored));
         QCOMPARE(SettingsNotifier(prefs.get()).themeMode(), mode);
     }
 
     void entriesOfAnotherTypeAreAbsent()
     {
         auto prefs = openPrefs();
-        awaitFuture(prefs->setString(SettingsKeys::leadMinutes, QStringLiteral("30"))).waitForFinished();
-        awaitFuture(prefs->setInt(SettingsKeys::notifications, 0)).waitForFinished();
+        awaitDone(prefs->setString(SettingsKeys::leadMinutes, QStringLiteral("30")));
+        awaitDone(prefs->setInt(SettingsKeys::notifications, 0));
         QCOMPARE(SettingsNotifier(prefs.get()).value(), SettingsState{});
     }
 
@@ -77,10 +77,10 @@ private slots:
         connect(&settings, &SettingsNotifier::changed, this, [&] { leadSeenByWatcher = settings.leadMinutes(); });
         QFuture<void> write = settings.setLeadMinutes(45);
         QCOMPARE(leadSeenByWatcher, 45);
-        awaitFuture(write).waitForFinished();
-        awaitFuture(settings.setThemeMode(ThemeMode::Dark)).waitForFinished();
-        awaitFuture(settings.setNotificationsEnabled(false)).waitForFinished();
-        awaitFuture(settings.setUseUtc(true)).waitForFinished();
+        awaitDone(write);
+        awaitDone(settings.setThemeMode(ThemeMode::Dark));
+        awaitDone(settings.setNotificationsEnabled(false));
+        awaitDone(settings.setUseUtc(true));
         prefs->flush();
 
         prefs.reset();
@@ -99,18 +99,18 @@ private slots:
     {
         auto prefs = openPrefs();
         SettingsNotifier settings(prefs.get());
-        awaitFuture(settings.setUseUtc(true)).waitForFinished();
+        awaitDone(settings.setUseUtc(true));
         QCOMPARE(prefs->keys(), QStringList{SettingsKeys::useUtc});
     }
 
     void settingTheSameValueStillReplacesAndWrites()
     {
         auto prefs = openPrefs();
-        awaitFuture(prefs->setBool(SettingsKeys::useUtc, true)).waitForFinished();
+        awaitDone(prefs->setBool(SettingsKeys::useUtc, true));
         SettingsNotifier settings(prefs.get());
         QSignalSpy replaced(&settings, &SettingsNotifier::valueReplaced);
-        awaitFuture(prefs->remove(SettingsKeys::useUtc)).waitForFinished();
-        awaitFuture(settings.setUseUtc(true)).waitForFinished();
+        awaitDone(prefs->remove(SettingsKeys::useUtc));
+        awaitDone(settings.setUseUtc(true));
         QCOMPARE(replaced.size(), 1);
         QCOMPARE(prefs->getBool(SettingsKeys::useUtc), std::optional<bool>(true));
     }

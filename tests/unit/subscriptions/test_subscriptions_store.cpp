@@ -2,7 +2,7 @@
 #include "features/subscriptions/subscriptions_provider.h"
 
 #include "../reminders/fake_reminder_facility.h"
-#include "await_future.h"
+#include "future_results.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -39,7 +39,7 @@ class TestSubscriptionsStore : public QObject
         m_prefs = PrefsStore::open(m_dir.filePath(QStringLiteral("prefs.sqlite3")), &error);
         QVERIFY2(m_prefs, qPrintable(error));
         if (stored)
-            awaitFuture(m_prefs->setString(SubscriptionsNotifier::storageKey, *stored)).waitForFinished();
+            awaitDone(m_prefs->setString(SubscriptionsNotifier::storageKey, *stored));
         m_facility = std::make_shared<FakeReminderFacility>();
         m_notifications = std::make_unique<NotificationService>(m_facility);
         m_settings = std::make_unique<SettingsNotifier>(m_prefs.get());
@@ -63,7 +63,7 @@ class TestSubscriptionsStore : public QObject
     // a run that was not stopped would still be scheduling.
     void settle()
     {
-        awaitFuture(m_store->reschedulesSettled()).waitForFinished();
+        awaitDone(m_store->reschedulesSettled());
         for (int quietTurns = 0; quietTurns < 20; ++quietTurns) {
             const qsizetype before = m_facility->log.size();
             QCoreApplication::processEvents();
@@ -97,7 +97,7 @@ private slots:
     void toggleLaunchTwice()
     {
         const Launch launch = _launch(QStringLiteral("a"), m_tomorrow);
-        QVERIFY(awaitFuture(m_store->toggleLaunch(launch)).result());
+        QVERIFY(awaitResult(m_store->toggleLaunch(launch)));
         QCOMPARE(storedLaunchIds(), QStringList{QStringLiteral("a")});
         QCOMPARE(reminderTime(QStringLiteral("a")), m_tomorrow.addSecs(-10 * 60).toString(Qt::ISODate));
         const SubscribedLaunch snapshot = m_store->value().launches.first();
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(snapshot.place, std::optional<QString>(QStringLiteral("LC-39A")));
         QCOMPARE(snapshot.imageUrl, std::nullopt);
 
-        QVERIFY(!awaitFuture(m_store->toggleLaunch(launch)).result());
+        QVERIFY(!awaitResult(m_store->toggleLaunch(launch)));
         QVERIFY(storedLaunchIds().isEmpty());
         QVERIFY(!m_store->hasLaunch(QStringLiteral("a")));
         QVERIFY(m_facility->pending.isEmpty());
@@ -117,30 +117,30 @@ private slots:
         bool followedWhenNotified = false;
         connect(m_store.get(), &SubscriptionsNotifier::changed, this,
                 [&] { followedWhenNotified = m_store->hasLaunch(QStringLiteral("a")) && stored().isEmpty(); });
-        awaitFuture(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow))).waitForFinished();
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
         QVERIFY(followedWhenNotified);
     }
 
     void resubscribingMovesToTheEnd()
     {
         for (const QString &id : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("a")})
-            awaitFuture(m_store->toggleLaunch(_launch(id, m_tomorrow))).waitForFinished();
+            awaitDone(m_store->toggleLaunch(_launch(id, m_tomorrow)));
         QCOMPARE(storedLaunchIds(), QStringList({QStringLiteral("b"), QStringLiteral("a")}));
     }
 
     void subscribingInsideTheLeadTimeSchedulesNothing()
     {
-        QVERIFY(awaitFuture(m_store->toggleLaunch(_launch(QStringLiteral("soon"), QDateTime::currentDateTimeUtc().addSecs(5 * 60)))).result());
+        QVERIFY(awaitResult(m_store->toggleLaunch(_launch(QStringLiteral("soon"), QDateTime::currentDateTimeUtc().addSecs(5 * 60)))));
         QCOMPARE(storedLaunchIds(), QStringList{QStringLiteral("soon")});
         QVERIFY(m_facility->log.isEmpty());
     }
 
     void removeLaunchCancelsEvenWhenNotFollowed()
     {
-        awaitFuture(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow))).waitForFinished();
-        QVERIFY(!futureFailed(m_store->removeLaunch(QStringLiteral("unknown"))));
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
+        QVERIFY(!awaitFailure(m_store->removeLaunch(QStringLiteral("unknown"))));
         QCOMPARE(storedLaunchIds(), QStringList{QStringLiteral("a")});
-        QVERIFY(!futureFailed(m_store->removeLaunch(QStringLiteral("a"))));
+        QVERIFY(!awaitFailure(m_store->removeLaunch(QStringLiteral("a"))));
         QVERIFY(storedLaunchIds().isEmpty());
         QCOMPARE(m_facility->log.mid(1), QStringList({QStringLiteral("cancel %1").arg(NotificationService::idFor(QStringLiteral("unknown"))),
                                                       QStringLiteral("cancel %1").arg(NotificationService::idFor(QStringLiteral("a")))}));
@@ -148,27 +148,27 @@ private slots:
 
     void toggleAgencyStoredForm()
     {
-        QVERIFY(awaitFuture(m_store->toggleAgency(121)).result());
+        QVERIFY(awaitResult(m_store->toggleAgency(121)));
         QCOMPARE(stored(), QStringLiteral("{\"launches\":[],\"agencies\":[121],\"pads\":[]}"));
-        QVERIFY(!awaitFuture(m_store->toggleAgency(121)).result());
+        QVERIFY(!awaitResult(m_store->toggleAgency(121)));
         QCOMPARE(stored(), QStringLiteral("{\"launches\":[],\"agencies\":[],\"pads\":[]}"));
-        QVERIFY(awaitFuture(m_store->togglePad(87)).result());
+        QVERIFY(awaitResult(m_store->togglePad(87)));
         QCOMPARE(stored(), QStringLiteral("{\"launches\":[],\"agencies\":[],\"pads\":[87]}"));
         QVERIFY(m_facility->log.isEmpty());
     }
 
     void remindersOffThenOnReschedulesEveryFutureSnapshot()
     {
-        awaitFuture(m_settings->setNotificationsEnabled(false)).waitForFinished();
+        awaitDone(m_settings->setNotificationsEnabled(false));
         settle();
         m_facility->log.clear();
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        awaitFuture(m_store->toggleLaunch(_launch(QStringLiteral("past"), now.addDays(-1)))).waitForFinished();
-        awaitFuture(m_store->toggleLaunch(_launch(QStringLiteral("b"), now.addDays(2)))).waitForFinished();
-        awaitFuture(m_store->toggleLaunch(_launch(QStringLiteral("c"), now.addDays(3)))).waitForFinished();
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("past"), now.addDays(-1))));
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("b"), now.addDays(2))));
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("c"), now.addDays(3))));
         QVERIFY(m_facility->log.isEmpty());
 
-        awaitFuture(m_settings->setNotificationsEnabled(true)).waitForFinished();
+        awaitDone(m_settings->setNotificationsEnabled(true));
         settle();
         QCOMPARE(m_facility->log, QStringList({QStringLiteral("cancelAll"),
                                                QStringLiteral("schedule %1 exact").arg(NotificationService::idFor(QStringLiteral("b"))),
@@ -177,15 +177,15 @@ private slots:
 
     void onlyLeadTimeAndSwitchReschedule()
     {
-        awaitFuture(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow))).waitForFinished();
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
         m_facility->log.clear();
-        awaitFuture(m_settings->setThemeMode(SettingsState::ThemeMode::Dark)).waitForFinished();
-        awaitFuture(m_settings->setUseUtc(true)).waitForFinished();
-        awaitFuture(m_settings->setLeadMinutes(10)).waitForFinished();
+        awaitDone(m_settings->setThemeMode(SettingsState::ThemeMode::Dark));
+        awaitDone(m_settings->setUseUtc(true));
+        awaitDone(m_settings->setLeadMinutes(10));
         settle();
         QVERIFY(m_facility->log.isEmpty());
 
-        awaitFuture(m_settings->setLeadMinutes(30)).waitForFinished();
+        awaitDone(m_settings->setLeadMinutes(30));
         settle();
         QCOMPARE(m_facility->log.first(), QStringLiteral("cancelAll"));
         QCOMPARE(reminderTime(QStringLiteral("a")), m_tomorrow.addSecs(-30 * 60).toString(Qt::ISODate));
@@ -204,7 +204,7 @@ private slots:
         QFETCH(QList<int>, leadChanges);
         QFETCH(bool, switchOffLast);
         for (int i = 0; i < 5; ++i)
-            awaitFuture(m_store->toggleLaunch(_launch(QStringLiteral("l%1").arg(i), m_tomorrow.addSecs(i * 3600)))).waitForFinished();
+            awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("l%1").arg(i), m_tomorrow.addSecs(i * 3600))));
         // The changes come faster than any reschedule can finish.
         for (int minutes : leadChanges)
             m_settings->setLeadMinutes(minutes);
@@ -224,9 +224,9 @@ private slots:
     {
         m_facility->availability = {false, QStringLiteral("нет пользовательского экземпляра systemd")};
         QTest::ignoreMessage(QtInfoMsg, "Lumavere: напоминания недоступны: нет пользовательского экземпляра systemd");
-        QVERIFY(awaitFuture(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow))).result());
+        QVERIFY(awaitResult(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow))));
         QCOMPARE(storedLaunchIds(), QStringList{QStringLiteral("a")});
-        QVERIFY(!futureFailed(m_store->removeLaunch(QStringLiteral("a"))));
+        QVERIFY(!awaitFailure(m_store->removeLaunch(QStringLiteral("a"))));
         QVERIFY(m_facility->log.isEmpty());
     }
 };
