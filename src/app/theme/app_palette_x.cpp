@@ -1,6 +1,9 @@
 #include "app/theme/app_palette_x.h"
 
 #include "app/theme/app_colors.h"
+#include "app/theme/color_lerp.h"
+
+#include <algorithm>
 
 namespace {
 constexpr int kThemeChangeMs = 350;
@@ -61,3 +64,15 @@ QColor AppPaletteX::amber() const { return QColor::fromRgba(AppColors::amber); }
 QColor AppPaletteX::red() const { return QColor::fromRgba(AppColors::red); }
 QColor AppPaletteX::navyTop() const { return QColor::fromRgba(AppColors::navyTop); }
 QColor AppPaletteX::navyBottom() const { return QColor::fromRgba(AppColors::navyBottom); }
+
+QColor AppPaletteX::mix(const QColor &a, const QColor &b, double t) const
+{
+    return lerpColor(a, b, t);
+}
+
+QColor AppPaletteX::withAlpha(const QColor &color, double alpha) const
+{
+    QColor result = color;
+    result.setAlphaF(std::clamp(alpha, 0.0, 1.0));
+    return result;
+}

@@ -53,6 +53,11 @@ public:
     QColor navyTop() const;
     QColor navyBottom() const;
 
+    // Channel-wise blend from a (t = 0) to b (t = 1); views animate a number
+    // and blend with it, so a theme change reaches them without delay.
+    Q_INVOKABLE QColor mix(const QColor &a, const QColor &b, double t) const;
+    Q_INVOKABLE QColor withAlpha(const QColor &color, double alpha) const;
+
 signals:
     void darkChanged();
     void animatedChanged();

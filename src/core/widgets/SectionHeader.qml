@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Layouts
+import Lumavere
+
+// A section title with an action link on the right ("Все >").
+Item {
+    id: root
+
+    property string title
+    property string actionLabel
+    property var actionCallback: null
+    property real leftPadding: 0
+    property real topPadding: 0
+    property real rightPadding: 0
+    property real bottomPadding: 0
+
+    implicitWidth: row.implicitWidth + leftPadding + rightPadding
+    implicitHeight: row.implicitHeight + topPadding + bottomPadding
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: root.leftPadding
+        anchors.topMargin: root.topPadding
+        anchors.rightMargin: root.rightPadding
+        anchors.bottomMargin: root.bottomPadding
+        spacing: 0
+
+        AppText {
+            Layout.fillWidth: true
+            text: root.title
+            textStyle: AppPaletteX.text.titleLarge
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+        }
+
+        Item {
+            id: action
+            implicitWidth: actionRow.implicitWidth + 16
+            implicitHeight: Math.max(36, actionRow.implicitHeight)
+            Accessible.role: Accessible.Button
+            Accessible.name: root.actionLabel
+            Accessible.onPressAction: if (root.actionCallback) root.actionCallback()
+
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: AppPaletteX.scheme.primary
+                opacity: actionTap.pressed ? 0.12 : 0
+            }
+            Row {
+                id: actionRow
+                anchors.centerIn: parent
+                spacing: 2
+                AppText {
+                    text: root.actionLabel
+                    textStyle: AppPaletteX.text.labelMedium
+                    color: AppPaletteX.scheme.primary
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                AppIcon {
+                    name: "chevron_right"
+                    size: 18
+                    color: AppPaletteX.scheme.primary
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            TapHandler {
+                id: actionTap
+                onTapped: if (root.actionCallback) root.actionCallback()
+            }
+        }
+    }
+}

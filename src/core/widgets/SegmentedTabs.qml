@@ -1,0 +1,79 @@
+import QtQuick
+import Lumavere
+
+// A pill-shaped segmented control with a sliding thumb under the selection.
+Rectangle {
+    id: root
+
+    property var labels: []
+    property int selectedIndex: 0
+    property var changeCallback: null
+    readonly property int count: Math.max(1, labels.length)
+    readonly property real segmentWidth: (width - 8) / count
+
+    implicitWidth: 300
+    implicitHeight: 44
+    radius: height / 2
+    color: AppPaletteX.palette.surfaceMuted
+
+    Rectangle {
+        id: thumb
+        objectName: "thumb"
+        x: 4 + root.selectedIndex * root.segmentWidth
+        y: 4
+        width: root.segmentWidth
+        height: root.height - 8
+        radius: height / 2
+        color: AppPaletteX.scheme.surface
+
+        Behavior on x { NumberAnimation { duration: 320; easing.type: Easing.OutCubic } }
+
+        BoxShadow {
+            z: -1
+            color: AppPaletteX.palette.shadow
+            radius: thumb.radius
+            offsetY: 2
+            blurRadius: 10
+        }
+    }
+
+    Row {
+        x: 4
+        y: 4
+        Repeater {
+            model: root.labels
+            delegate: Item {
+                id: segment
+                required property int index
+                required property string modelData
+                readonly property bool selected: index === root.selectedIndex
+                property real look: selected ? 1 : 0
+
+                objectName: "segment" + index
+                width: root.segmentWidth
+                height: root.height - 8
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData
+                Accessible.selectable: true
+                Accessible.selected: selected
+                Accessible.onPressAction: if (root.changeCallback) root.changeCallback(index)
+
+                Behavior on look { NumberAnimation { duration: 200 } }
+
+                AppText {
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 8)
+                    horizontalAlignment: Text.AlignHCenter
+                    text: segment.modelData
+                    textStyle: AppPaletteX.text.labelMedium
+                    color: AppPaletteX.mix(AppPaletteX.palette.textMuted, AppPaletteX.scheme.primary, segment.look)
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+                TapHandler {
+                    onTapped: if (root.changeCallback) root.changeCallback(segment.index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Lumavere
+
+// Hosts one gallery page on the page background.
+Rectangle {
+    id: frame
+
+    property url page
+    property int viewWidth: 400
+    readonly property string error: loader.status === Loader.Error ? "cannot load " + page : ""
+    readonly property string pageNow: loader.item && loader.item.galleryNow !== undefined ? loader.item.galleryNow : ""
+
+    color: AppPaletteX.pageBackground
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        source: frame.page
+    }
+}

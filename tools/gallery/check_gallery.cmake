@@ -1,0 +1,15 @@
+# Runs the gallery on one page and checks that a non-blank PNG came out.
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${GALLERY} --out ${OUT} --page smoke RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "lumavere_gallery failed with ${rc}")
+endif()
+set(png ${OUT}/smoke-light-400x860.png)
+if(NOT EXISTS ${png})
+  message(FATAL_ERROR "no PNG written: ${png}")
+endif()
+# A blank grab compresses to almost nothing; the smoke page has text and shapes.
+file(SIZE ${png} bytes)
+if(bytes LESS 4000)
+  message(FATAL_ERROR "PNG looks blank (${bytes} bytes)")
+endif()

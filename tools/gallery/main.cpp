@@ -1,0 +1,90 @@
+// lumavere_gallery: renders the QML pages under pages/ to PNG files.
+#include "fixture_loader.h"
+#include "gallery_options.h"
+#include "gallery_renderer.h"
+
+#include "app/theme/app_fonts.h"
+#include "app/theme/app_palette_x.h"
+#include "core/network/now_provider.h"
+#include "core/state/provider_scope.h"
+#include "core/widgets/network_image_cache.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <cstdio>
+
+void qml_register_types_Lumavere();
+
+namespace {
+
+QStringList allPages()
+{
+    QStringList names;
+    for (const QString &file : QDir(QStringLiteral(":/gallery/pages")).entryList({QStringLiteral("*.qml")}, QDir::Files))
+        names << file.chopped(4);
+    return names;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Headless and deterministic unless the caller says otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+
+    QGuiApplication app(argc, argv);
+    const GalleryOptions options = GalleryOptions::parse(app.arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(options.error));
+        return 2;
+    }
+    const QStringList pages = options.pages.isEmpty() ? allPages() : options.pages;
+    if (options.listOnly) {
+        for (const QString &page : pages)
+            std::printf("%s\n", qPrintable(page));
+        return 0;
+    }
+
+    qml_register_types_Lumavere();
+    loadAppFonts();
+
+    ProviderScope scope;
+    ProviderScope::setRoot(&scope);
+    NowProvider *now = scope.read(nowProvider);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    installNetworkImageCache(engine);
+    FixtureLoader fixtures(QStringLiteral(LUMAVERE_FIXTURES_DIR));
+    qmlRegisterSingletonInstance("Gallery", 1, 0, "Fixtures", &fixtures);
+
+    auto *theme = engine.singletonInstance<AppPaletteX *>(qmlTypeId("Lumavere", 1, 0, "AppPaletteX"));
+    theme->setAnimated(false);
+
+    QDir().mkpath(options.outDir);
+    GalleryRenderer renderer(engine, *theme, *now, options.now);
+    int failures = 0;
+    for (const QString &page : pages) {
+        for (const bool dark : {false, true}) {
+            for (const QSize size : {QSize(400, 860), QSize(1280, 860)}) {
+                const QString png = QStringLiteral("%1/%2-%3-%4x%5.png")
+                                        .arg(options.outDir, page, dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                                        .arg(size.width())
+                                        .arg(size.height());
+                const QString error = renderer.render(page, dark, size, png);
+                if (error.isEmpty()) {
+                    std::printf("%s\n", qPrintable(png));
+                } else {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(page), qPrintable(error));
+                    ++failures;
+                }
+            }
+        }
+    }
+    ProviderScope::setRoot(nullptr);
+    return failures == 0 ? 0 : 1;
+}
