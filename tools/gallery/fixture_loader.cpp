@@ -1,7 +1,10 @@
 #include "fixture_loader.h"
 
+#include "features/launches/data/launch_models.h"
+
 #include <QFile>
-#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
 
 FixtureLoader::FixtureLoader(QString fixturesDir, QObject *parent)
     : QObject(parent)
@@ -9,12 +12,36 @@ FixtureLoader::FixtureLoader(QString fixturesDir, QObject *parent)
 {
 }
 
-QVariant FixtureLoader::json(const QString &path) const
+QJsonDocument FixtureLoader::read(const QString &path) const
 {
     QFile file(m_dir + QLatin1Char('/') + path);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("fixture not found: %s", qPrintable(file.fileName()));
         return {};
     }
-    return QJsonDocument::fromJson(file.readAll()).toVariant();
+    return QJsonDocument::fromJson(file.readAll());
+}
+
+QVariant FixtureLoader::json(const QString &path) const
+{
+    return read(path).toVariant();
+}
+
+QVariantList FixtureLoader::launches(const QString &path) const
+{
+    const QJsonObject root = read(path).object();
+    QVariantList list;
+    if (root.contains(QLatin1String("results"))) {
+        for (const QJsonValue &item : root.value(QLatin1String("results")).toArray())
+            list << QVariant::fromValue(Launch::fromJson(item.toObject()));
+    } else if (!root.isEmpty()) {
+        list << QVariant::fromValue(Launch::fromJson(root));
+    }
+    return list;
+}
+
+QVariant FixtureLoader::launch(const QString &path, int index) const
+{
+    const QVariantList list = launches(path);
+    return index >= 0 && index < list.size() ? list.at(index) : QVariant();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonDocument>
 #include <QObject>
 #include <QVariant>
 
@@ -14,7 +15,12 @@ public:
 
     // The whole JSON document as plain QML values.
     Q_INVOKABLE QVariant json(const QString &path) const;
+    // The Launch records of a list response ("results"), or the one launch of a detail response.
+    Q_INVOKABLE QVariantList launches(const QString &path) const;
+    Q_INVOKABLE QVariant launch(const QString &path, int index = 0) const;
 
 private:
+    QJsonDocument read(const QString &path) const;
+
     QString m_dir;
 };

@@ -3,6 +3,7 @@
 #include "gallery_options.h"
 #include "gallery_renderer.h"
 
+#include "app/qml_module.h"
 #include "app/theme/app_fonts.h"
 #include "app/theme/app_palette_x.h"
 #include "core/network/now_provider.h"
@@ -13,8 +14,6 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <cstdio>
-
-void qml_register_types_Lumavere();
 
 namespace {
 
@@ -49,7 +48,6 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    qml_register_types_Lumavere();
     loadAppFonts();
 
     ProviderScope scope;
@@ -57,7 +55,7 @@ int main(int argc, char *argv[])
     NowProvider *now = scope.read(nowProvider);
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
+    useLumavereModule(engine);
     installNetworkImageCache(engine);
     FixtureLoader fixtures(QStringLiteral(LUMAVERE_FIXTURES_DIR));
     qmlRegisterSingletonInstance("Gallery", 1, 0, "Fixtures", &fixtures);

@@ -9,7 +9,8 @@ Item {
     property var tapCallback: null
     property real pressedScale: 0.96
     readonly property bool interactive: typeof tapCallback === "function"
-    readonly property bool pressed: interactive && tap.pressed
+    // Cleared as soon as the pointer slides off; a release there is no tap.
+    readonly property bool pressed: interactive && mouse.containsPress
     default property alias content: holder.data
 
     implicitWidth: holder.children.length > 0 ? holder.children[0].implicitWidth : 0
@@ -18,8 +19,17 @@ Item {
     Accessible.role: interactive ? Accessible.Button : Accessible.NoRole
     Accessible.onPressAction: if (interactive) root.tapCallback()
 
+    // Beneath the content, so controls inside it (a toggle) take their own taps.
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        enabled: root.interactive
+        onClicked: root.tapCallback()
+    }
+
     Item {
         id: holder
+        objectName: "pressableContent"
         anchors.fill: parent
         scale: root.pressed ? root.pressedScale : 1.0
 
@@ -32,12 +42,5 @@ Item {
                 easing.period: 0.4
             }
         }
-    }
-
-    TapHandler {
-        id: tap
-        enabled: root.interactive
-        gesturePolicy: TapHandler.DragThreshold
-        onTapped: root.tapCallback()
     }
 }

@@ -7,6 +7,7 @@ TestCase {
     name: "ThemeControls"
     width: 400
     height: 400
+    visible: true
     when: windowShown
 
     Component { id: switchComponent; AppSwitch {} }

@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Layouts
+import Lumavere
+
+// The large picture card of the next launch. Only its two live texts follow
+// the clock; the card itself changes only with the launch or `useUtc`.
+Pressable {
+    id: root
+
+    property var launch
+    property bool useUtc: false
+
+    pressedScale: 0.98
+    tapCallback: function() { AppRouter.push(AppRouter.launchPath(root.launch.id)) }
+    implicitWidth: 360
+    implicitHeight: width / 0.92
+    Accessible.name: launch ? launch.displayTitle : ""
+
+    Item {
+        anchors.fill: parent
+
+        Item {
+            anchors.fill: parent
+            BoxShadow {
+                z: -1
+                color: AppPaletteX.palette.shadow
+                radius: 28
+                offsetY: 14
+                blurRadius: 32
+            }
+        }
+
+        AppImage {
+            objectName: "heroImage"
+            // The detail screen's header carries the same tag.
+            readonly property string heroTag: root.launch ? LaunchCards.launchHeroTag(root.launch.id) : ""
+            anchors.fill: parent
+            radius: 28
+            source: root.launch && root.launch.image ? root.launch.image.imageUrl : ""
+            fallbackIcon: "rocket_launch"
+        }
+
+        // Keeps the white texts legible on any picture.
+        Rectangle {
+            anchors.fill: parent
+            radius: 28
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#000A111D" }
+                GradientStop { position: 0.35; color: "#000A111D" }
+                GradientStop { position: 0.65; color: "#660A111D" }
+                GradientStop { position: 1.0; color: "#E60A111D" }
+            }
+        }
+
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 16
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                LiveBadge {
+                    visible: root.launch && root.launch.webcastLive
+                }
+                // The relative time in a sky-blue pill.
+                Rectangle {
+                    objectName: "badgeShell"
+                    visible: !(root.launch && root.launch.webcastLive)
+                    color: "#FF1AA9E8"
+                    radius: height / 2
+                    implicitWidth: relative.implicitWidth + 20
+                    implicitHeight: relative.implicitHeight + 12
+                    RelativeTimeText {
+                        id: relative
+                        anchors.centerIn: parent
+                        time: root.launch ? root.launch.net : undefined
+                        textStyle: AppPaletteX.text.labelSmall
+                        color: "white"
+                    }
+                }
+                Item { Layout.fillWidth: true }
+                CountdownText {
+                    target: root.launch ? root.launch.net : undefined
+                    textStyle: AppPaletteX.text.labelMedium
+                    color: AppPaletteX.withAlpha("white", 0.9)
+                }
+            }
+            AppText {
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                text: root.launch ? root.launch.displayTitle : ""
+                textStyle: AppPaletteX.text.headlineSmall
+                color: "white"
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            AppText {
+                objectName: "placeLine"
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                visible: !!(root.launch && root.launch.pad)
+                text: root.launch ? LaunchCards.placeLine(root.launch) : ""
+                textStyle: AppPaletteX.text.bodyMedium
+                color: AppPaletteX.withAlpha("white", 0.85)
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            AppText {
+                Layout.fillWidth: true
+                // Without a place line the date follows the title after both gaps.
+                Layout.topMargin: root.launch && root.launch.pad ? 4 : 6 + 4
+                text: root.launch ? LaunchCards.dateTimeLine(root.launch.net, root.useUtc) : ""
+                textStyle: AppPaletteX.text.bodySmall
+                color: AppPaletteX.withAlpha("white", 0.75)
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            Flow {
+                objectName: "tags"
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                spacing: 6
+                Repeater {
+                    model: root.launch ? LaunchCards.heroTags(root.launch) : []
+                    delegate: Tag {
+                        required property string modelData
+                        label: modelData
+                        onImage: true
+                    }
+                }
+            }
+        }
+    }
+}

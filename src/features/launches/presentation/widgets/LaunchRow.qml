@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Layouts
+import Lumavere
+
+// One compact line of a launch list. The trailing control is the subscribe
+// toggle while the launch can still be followed, else a chevron.
+Pressable {
+    id: root
+
+    property var launch
+    property bool showStatus: false
+    property string heroTag
+    property bool useUtc: false
+    property bool subscribed: false
+    property var toggleCallback: null
+    // Decided when the row is built (not on every clock tick).
+    property bool canSubscribe: false
+
+    function decideCanSubscribe() {
+        canSubscribe = !!launch && launch.canSubscribe(Providers.now.value);
+    }
+    onLaunchChanged: decideCanSubscribe()
+    Component.onCompleted: decideCanSubscribe()
+
+    pressedScale: 0.985
+    tapCallback: function() { AppRouter.push(AppRouter.launchPath(root.launch.id)) }
+    implicitWidth: 360
+    implicitHeight: content.implicitHeight + 24
+    Accessible.name: launch ? launch.displayTitle : ""
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 20
+        color: AppPaletteX.scheme.surface
+        border.width: 1
+        border.color: AppPaletteX.palette.border
+
+        RowLayout {
+            id: content
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.topMargin: 12
+            anchors.bottomMargin: 12
+            spacing: 0
+
+            AppImage {
+                objectName: "rowImage"
+                readonly property string heroTag: root.heroTag
+                Layout.preferredWidth: 60
+                Layout.preferredHeight: 60
+                radius: 14
+                source: root.launch && root.launch.image ? root.launch.image.thumbnailUrl : ""
+                fallbackIcon: "rocket_launch"
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 14
+                spacing: 3
+                AppText {
+                    objectName: "title"
+                    Layout.fillWidth: true
+                    text: root.launch ? root.launch.displayTitle : ""
+                    textStyle: AppPaletteX.text.titleSmall
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+                AppText {
+                    objectName: "secondLine"
+                    Layout.fillWidth: true
+                    text: root.launch ? LaunchCards.rowSecondLine(root.launch) : ""
+                    textStyle: AppPaletteX.text.bodySmall
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    AppText {
+                        objectName: "thirdLine"
+                        Layout.fillWidth: !root.showStatus
+                        text: !root.launch ? ""
+                              : root.showStatus ? LaunchCards.date(root.launch.net, root.useUtc)
+                                                : LaunchCards.dateTimeLine(root.launch.net, root.useUtc)
+                        textStyle: AppPaletteX.text.bodySmall
+                        color: AppPaletteX.scheme.onSurface
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                    }
+                    StatusBadge {
+                        objectName: "statusBadge"
+                        visible: root.showStatus
+                        Layout.fillWidth: true
+                        status: root.launch ? root.launch.status : undefined
+                    }
+                }
+            }
+            SubscribeToggle {
+                objectName: "toggle"
+                visible: root.canSubscribe
+                Layout.leftMargin: 10
+                size: 36
+                subscribed: root.subscribed
+                tapCallback: function() { if (root.toggleCallback) root.toggleCallback(root.launch) }
+            }
+            AppIcon {
+                objectName: "chevron"
+                visible: !root.canSubscribe
+                Layout.leftMargin: 10
+                name: "chevron_right"
+                color: AppPaletteX.palette.textMuted
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtTest
+import Lumavere
+
+TestCase {
+    id: testCase
+    name: "Pressable"
+    width: 400
+    height: 400
+    visible: true
+    when: windowShown
+
+    Component {
+        id: pressableComponent
+        Pressable {
+            property int taps: 0
+            width: 100
+            height: 100
+            pressedScale: 0.9
+            Rectangle { anchors.fill: parent; color: "transparent" }
+        }
+    }
+
+    function content(p) { return findChild(p, "pressableContent"); }
+
+    function test_withoutCallbackNeitherScalesNorIsAButton() {
+        const p = createTemporaryObject(pressableComponent, testCase);
+        verify(p.Accessible.role !== Accessible.Button);
+        mousePress(p, 50, 50);
+        wait(120);
+        compare(content(p).scale, 1.0);
+        verify(!p.pressed);
+        mouseRelease(p, 50, 50);
+    }
+
+    function test_tapCallsAndScales() {
+        const p = createTemporaryObject(pressableComponent, testCase);
+        p.tapCallback = function() { p.taps += 1 };
+        compare(p.Accessible.role, Accessible.Button);
+        mousePress(p, 50, 50);
+        verify(p.pressed);
+        // Transparent parts react too, and the content reaches the pressed scale.
+        tryCompare(content(p), "scale", 0.9, 500);
+        mouseRelease(p, 50, 50);
+        compare(p.taps, 1);
+        tryCompare(content(p), "scale", 1.0, 1000);
+    }
+
+    function test_cancelledPressDoesNotCall() {
+        const p = createTemporaryObject(pressableComponent, testCase);
+        p.tapCallback = function() { p.taps += 1 };
+        mousePress(p, 50, 50);
+        verify(p.pressed);
+        mouseMove(p, 300, 300);
+        verify(!p.pressed);
+        mouseRelease(p, 300, 300);
+        compare(p.taps, 0);
+        tryCompare(content(p), "scale", 1.0, 1000);
+    }
+}
