@@ -1,0 +1,10 @@
+# The gallery renders a page to a non-blank PNG (only when the tools are built).
+if(TARGET lumavere_gallery)
+  add_test(NAME gallery_renders_png
+    COMMAND ${CMAKE_COMMAND}
+      -DGALLERY=$<TARGET_FILE:lumavere_gallery>
+      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/gallery_test
+      -P ${CMAKE_CURRENT_LIST_DIR}/check_gallery.cmake)
+  set_tests_properties(gallery_renders_png PROPERTIES TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LANG=C.UTF-8")
+endif()
