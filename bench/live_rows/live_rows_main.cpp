@@ -1,0 +1,89 @@
+// Measures the CPU cost of live countdowns: 30 launch rows shown for a while
+// with countdowns, and the same window without them, in one run.
+#include "fixture_loader.h"
+
+#include "app/qml_module.h"
+#include "app/theme/app_fonts.h"
+#include "core/state/provider_scope.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void runEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// CPU seconds used per second of wall time while the window stays up.
+double measure(QQmlEngine &engine, const QVariantList &launches, bool countdowns, int seconds)
+{
+    QQuickView view(&engine, nullptr);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setInitialProperties({{QStringLiteral("launches"), launches}, {QStringLiteral("countdowns"), countdowns}});
+    view.setSource(QUrl(QStringLiteral("qrc:/bench/LiveRows.qml")));
+    view.resize(400, 860);
+    view.show();
+    runEventsFor(1500); // first frames, image failures and entry animations settle
+
+    QElapsedTimer wall;
+    const double cpuStart = cpuSeconds();
+    wall.start();
+    runEventsFor(seconds * 1000);
+    return (cpuSeconds() - cpuStart) / (double(wall.nsecsElapsed()) / 1e9);
+}
+
+int secondsArgument(const QStringList &arguments)
+{
+    const int at = arguments.indexOf(QStringLiteral("--seconds"));
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : 20;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    const int seconds = std::max(1, secondsArgument(app.arguments()));
+    loadAppFonts();
+
+    ProviderScope scope; // the real clock, ticking once a second while watched
+    ProviderScope::setRoot(&scope);
+    QQmlEngine engine;
+    useLumavereModule(engine);
+    const QVariantList launches =
+        FixtureLoader(QStringLiteral(LUMAVERE_FIXTURES_DIR)).launches(QStringLiteral("ll2/upcoming_normal_page1.json"));
+
+    const double without = measure(engine, launches, false, seconds);
+    const double with = measure(engine, launches, true, seconds);
+    std::printf("30 launch rows, %d s each, CPU seconds per wall second\n", seconds);
+    std::printf("  without countdowns: %.4f\n", without);
+    std::printf("  with countdowns:    %.4f\n", with);
+    std::printf("  difference:         %.4f (%.1f ms of CPU per second)\n", with - without, (with - without) * 1000);
+    ProviderScope::setRoot(nullptr);
+    return 0;
+}
