@@ -49,7 +49,7 @@ QFuture<void> NotificationService::init()
 {
     if (m_initialised)
         return _done();
-    if (m_pendingInit.isValid() && !m_pendingInit.isFinished())
+    if (!m_pendingInit.isFinished()) // a first call is still waiting for the facility
         return m_pendingInit;
     // The system time-zone data is read on demand; reminder instants are plain UTC anyway.
     // A failure leaves the service uninitialised and the next operation tries again.

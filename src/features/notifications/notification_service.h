@@ -40,7 +40,7 @@ private:
     std::shared_ptr<ReminderFacility> m_facility;
     bool m_initialised = false;
     bool m_available = false;
-    QFuture<void> m_pendingInit;
+    QFuture<void> m_pendingInit; // finished (a default QFuture is) unless an init runs
 };
 
 // The facility every service of this process works with: user systemd timers.

@@ -24,6 +24,7 @@ public:
 
     ReminderAvailability availability{true, QString()};
     int initializeCalls = 0;
+    bool failNextInitialize = false;
     ReminderIdentity identity;
     QList<Scheduled> scheduled;
     QStringList log;
@@ -35,7 +36,16 @@ public:
     {
         ++initializeCalls;
         identity = id;
-        return QtFuture::makeReadyFuture(availability);
+        auto promise = std::make_shared<QPromise<ReminderAvailability>>();
+        promise->start();
+        QTimer::singleShot(0, [promise, answer = availability, fail = std::exchange(failNextInitialize, false)] {
+            if (fail)
+                promise->setException(std::make_exception_ptr(std::runtime_error("no facility yet")));
+            else
+                promise->addResult(answer);
+            promise->finish();
+        });
+        return promise->future();
     }
 
     QFuture<void> schedule(const Reminder &reminder, ReminderDelivery delivery) override

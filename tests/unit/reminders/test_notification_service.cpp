@@ -44,12 +44,26 @@ private slots:
     {
         auto facility = std::make_shared<FakeReminderFacility>();
         NotificationService service(facility);
+        // A second caller while the first still waits joins it; later calls find it done.
+        QFuture<void> first = service.init();
         awaitDone(service.init());
+        awaitDone(first);
         awaitDone(service.init());
         QCOMPARE(facility->initializeCalls, 1);
         QCOMPARE(facility->identity.appName, QStringLiteral("Lumavere"));
         QCOMPARE(facility->identity.appUserModelId, QStringLiteral("com.lumavere.lumavere"));
         QVERIFY(!facility->identity.activatorGuid.isEmpty());
+    }
+
+    void failedInitIsTriedAgain()
+    {
+        auto facility = std::make_shared<FakeReminderFacility>();
+        facility->failNextInitialize = true;
+        NotificationService service(facility);
+        QVERIFY(awaitFailure(service.init()));
+        QVERIFY(!awaitFailure(service.cancelAll()));
+        QCOMPARE(facility->initializeCalls, 2);
+        QCOMPARE(facility->log, QStringList{QStringLiteral("cancelAll")});
     }
 
     void offsetNetGivesTheSameInstant()
