@@ -2,12 +2,17 @@
 // built only once the preferences store and the reminder service are ready.
 
 #include "app/qml_module.h"
+#include "app/startup_scope.h"
 #include "app/theme/app_fonts.h"
-#include "core/network/network_providers.h"
+#include "build_settings.h"
 #include "core/state/provider_scope.h"
 #include "core/storage/prefs_store.h"
+#include "core/widgets/network_image_cache.h"
+#include "features/notifications/notification_service.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -43,6 +48,17 @@ void installRussianLocale(QGuiApplication &app)
     }
 }
 
+// Start-up steps are awaited one by one on the user-interface thread.
+void await(const QFuture<void> &future)
+{
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    if (!future.isFinished())
+        loop.exec();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -51,7 +67,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Lumavere"));
     app.setApplicationDisplayName(QStringLiteral("Lumavere"));
-    app.setDesktopFileName(QStringLiteral("lumavere"));
+    app.setDesktopFileName(QString::fromLatin1(BuildSettings::desktopEntryName));
 
     installRussianLocale(app);
 
@@ -63,16 +79,21 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Where this machine cannot deliver reminders the service says so once and carries on
+    // with reminders unavailable; following launches still works.
+    auto *reminders = new NotificationService(sharedReminderFacility());
+    await(reminders->init());
+
     // No system interface style to request on the desktop.
 
     ProviderScope scope;
-    scope.overrideWith(prefsProvider, store.release());
-    ProviderScope::setRoot(&scope);
+    injectStartupServices(scope, store.release(), reminders);
 
     loadAppFonts();
     QQmlApplicationEngine engine;
     engine.setUiLanguage(QStringLiteral("ru"));
     useLumavereModule(engine);
+    installNetworkImageCache(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Lumavere/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

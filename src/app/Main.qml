@@ -17,36 +17,14 @@ ApplicationWindow {
     Binding {
         target: AppPaletteX
         property: "dark"
-        value: SystemAppearance.dark
+        // 0 follows the desktop, 1 light, 2 dark; only the theme mode is watched here.
+        value: {
+            const mode = Providers.settings.themeMode
+            return mode === 2 || (mode === 0 && SystemAppearance.dark)
+        }
     }
 
-    RootPages {
+    AppContent {
         anchors.fill: parent
-        shell: Component {
-            AppShell {
-                pages: [
-                    Component { PlaceholderPage { title: "Запуски" } },
-                    Component { PlaceholderPage { title: "Подписки" } },
-                    Component { PlaceholderPage { title: "Поиск" } },
-                    Component { PlaceholderPage { title: "Библиотека" } },
-                    Component { PlaceholderPage { title: "Профиль" } }
-                ]
-            }
-        }
-        launchDetailPage: Component {
-            PlaceholderPage {
-                property string launchId
-                title: "Запуск " + launchId
-            }
-        }
-        webcastPage: Component {
-            PlaceholderPage {
-                property string launchId
-                title: "Трансляция " + launchId
-            }
-        }
-        notFoundPage: Component {
-            PlaceholderPage { title: "Страница не найдена" }
-        }
     }
 }

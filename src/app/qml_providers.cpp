@@ -1,6 +1,5 @@
 #include "app/qml_providers.h"
 
-#include "core/network/now_provider.h"
 #include "core/state/provider_scope.h"
 
 namespace {
@@ -15,4 +14,19 @@ ProviderScope &scope()
 NowProvider *QmlProviders::now() const
 {
     return scope().read(nowProvider);
+}
+
+SettingsNotifier *QmlProviders::settings() const
+{
+    return scope().read(settingsProvider);
+}
+
+SubscriptionsNotifier *QmlProviders::subscriptions() const
+{
+    return scope().read(subscriptionsProvider);
+}
+
+NotificationService *QmlProviders::notifications() const
+{
+    return scope().read(notificationServiceProvider);
 }

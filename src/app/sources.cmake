@@ -6,9 +6,11 @@ list(APPEND LUMAVERE_UI_SOURCES
   app/system_appearance.h app/system_appearance.cpp
   app/qml_providers.h app/qml_providers.cpp
   app/qml_module.h app/qml_module.cpp
+  app/startup_scope.h app/startup_scope.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   app/Main.qml
+  app/AppContent.qml
   app/RootPages.qml
   app/shell/AppShell.qml
   app/shell/AnimatedBranch.qml

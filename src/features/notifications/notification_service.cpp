@@ -10,7 +10,7 @@
 namespace {
 const ReminderIdentity _identity{
     QStringLiteral("Lumavere"),
-    QStringLiteral("com.lumavere.lumavere"),
+    QString::fromLatin1(BuildSettings::desktopEntryName),
     QString::fromLatin1(BuildSettings::notificationActivatorGuid),
 };
 

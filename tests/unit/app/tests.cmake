@@ -1,1 +1,2 @@
 lumavere_add_test(test_router SOURCES unit/app/test_router.cpp LIBS lumavere_ui)
+lumavere_add_test(test_startup_scope SOURCES unit/app/test_startup_scope.cpp LIBS lumavere_ui)

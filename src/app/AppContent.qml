@@ -1,0 +1,33 @@
+import QtQuick
+import Lumavere
+
+// Everything inside the window: the shell with its five sections, and the
+// pages that open above it.
+RootPages {
+    shell: Component {
+        AppShell {
+            pages: [
+                Component { PlaceholderPage { title: "Запуски" } },
+                Component { PlaceholderPage { title: "Подписки" } },
+                Component { PlaceholderPage { title: "Поиск" } },
+                Component { PlaceholderPage { title: "Библиотека" } },
+                Component { PlaceholderPage { title: "Профиль" } }
+            ]
+        }
+    }
+    launchDetailPage: Component {
+        PlaceholderPage {
+            property string launchId
+            title: "Запуск " + launchId
+        }
+    }
+    webcastPage: Component {
+        PlaceholderPage {
+            property string launchId
+            title: "Трансляция " + launchId
+        }
+    }
+    notFoundPage: Component {
+        PlaceholderPage { title: "Страница не найдена" }
+    }
+}

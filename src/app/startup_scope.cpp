@@ -1,0 +1,16 @@
+#include "app/startup_scope.h"
+
+#include "core/network/network_providers.h"
+#include "core/state/provider_scope.h"
+#include "features/notifications/notification_service.h"
+#include "features/subscriptions/subscriptions_provider.h"
+
+void injectStartupServices(ProviderScope &scope, PrefsStore *store, NotificationService *reminders)
+{
+    scope.overrideWith(prefsProvider, store);
+    scope.overrideWith(notificationServiceProvider, reminders);
+    ProviderScope::setRoot(&scope);
+    // The subscriptions store reschedules reminders when their settings change; created now
+    // rather than by the first screen that shows it, so no such change goes unheard.
+    scope.read(subscriptionsProvider);
+}

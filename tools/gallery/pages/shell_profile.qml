@@ -1,0 +1,3 @@
+import ".."
+
+GalleryShell { location: "/profile" }
