@@ -5,6 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${LUMAVERE_BENCH_BUILD_DIR:-$root/build-bench}"
+"$root/scripts/install-deps.sh" libbenchmark-dev
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMAVERE_BUILD_BENCH=ON \
   -DLUMAVERE_BUILD_TESTS=OFF -DLUMAVERE_BUILD_TOOLS=OFF >/dev/null

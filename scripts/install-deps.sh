@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Lumavere needs to build, run and test.
 # Idempotent and quiet: does nothing when every package is already there.
+# Extra package names given as arguments are installed too (bench/run.sh uses this).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qtcore
   libgl-dev libvulkan-dev systemd dbus
+  "$@"
 )
 
 missing=()
