@@ -2,6 +2,7 @@
 // with countdowns, and the same window without them, in one run.
 #include "fixture_loader.h"
 
+#include "app/headless_rendering.h"
 #include "app/qml_module.h"
 #include "app/theme/app_fonts.h"
 #include "core/state/provider_scope.h"
@@ -63,10 +64,7 @@ int secondsArgument(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    preferHeadlessRendering();
     QGuiApplication app(argc, argv);
     const int seconds = std::max(1, secondsArgument(app.arguments()));
     loadAppFonts();

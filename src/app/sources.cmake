@@ -7,6 +7,7 @@ list(APPEND LUMAVERE_UI_SOURCES
   app/qml_providers.h app/qml_providers.cpp
   app/qml_module.h app/qml_module.cpp
   app/startup_scope.h app/startup_scope.cpp
+  app/headless_rendering.h app/headless_rendering.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   app/Main.qml

@@ -3,6 +3,7 @@
 #include "gallery_options.h"
 #include "gallery_renderer.h"
 
+#include "app/headless_rendering.h"
 #include "app/qml_module.h"
 #include "app/theme/app_fonts.h"
 #include "app/theme/app_palette_x.h"
@@ -29,11 +30,7 @@ QStringList allPages()
 
 int main(int argc, char *argv[])
 {
-    // Headless and deterministic unless the caller says otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    preferHeadlessRendering();
 
     QGuiApplication app(argc, argv);
     const GalleryOptions options = GalleryOptions::parse(app.arguments());

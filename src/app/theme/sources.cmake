@@ -20,5 +20,3 @@ list(APPEND LUMAVERE_QML_FILES
   app/theme/AppSwitch.qml
   app/theme/AppSnackBar.qml
 )
-# The generated QML type registration includes these headers by file name.
-include_directories(${CMAKE_CURRENT_LIST_DIR})

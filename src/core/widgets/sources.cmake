@@ -36,5 +36,3 @@ list(APPEND LUMAVERE_QML_FILES
   core/widgets/LumavereLogo.qml
   core/widgets/StatusBadge.qml
 )
-# The generated QML type registration includes these headers by file name.
-include_directories(${CMAKE_CURRENT_LIST_DIR})

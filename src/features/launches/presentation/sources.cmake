@@ -4,5 +4,3 @@ list(APPEND LUMAVERE_UI_SOURCES
   features/launches/presentation/launch_card_texts.h features/launches/presentation/launch_card_texts.cpp
   features/launches/presentation/launch_cards_qml.h features/launches/presentation/launch_cards_qml.cpp
 )
-# The generated QML type registration includes these headers by file name.
-include_directories(${CMAKE_CURRENT_LIST_DIR})
