@@ -15,21 +15,17 @@ Item {
 
     implicitHeight: contentHeight + bottomInset
 
-    // The shadow: palette shadow colour, lifted 6 px, blurred over 24 px.
-    Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.top
-        anchors.bottomMargin: -6
-        height: 24
-        gradient: Gradient {
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 1; color: AppPaletteX.palette.shadow }
-        }
-    }
     Rectangle {
         anchors.fill: parent
         color: AppPaletteX.scheme.surface
+
+        BoxShadow {
+            z: -1
+            color: AppPaletteX.palette.shadow
+            radius: 0
+            offsetY: -6
+            blurRadius: 24
+        }
     }
     Rectangle {
         anchors.left: parent.left
