@@ -116,6 +116,7 @@ Item {
                 AppIcon {
                     anchors.centerIn: parent
                     name: button.item.icon
+                    variant: button.item.iconVariant
                     size: 24
                     color: button.tint
                     opacity: button.selected ? 0 : 1
@@ -126,6 +127,7 @@ Item {
                 AppIcon {
                     anchors.centerIn: parent
                     name: button.item.selectedIcon
+                    variant: button.item.selectedVariant
                     size: 24
                     color: button.tint
                     opacity: button.selected ? 1 : 0

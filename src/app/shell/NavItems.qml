@@ -1,13 +1,14 @@
 pragma Singleton
 import QtQuick
 
-// The five sections in bar order: label, icon when not selected, icon when selected.
+// The five sections in bar order: label, and the icon (glyph and style) when
+// not selected and when selected.
 QtObject {
     readonly property var items: [
-        { label: "Запуски", icon: "rocket_launch", selectedIcon: "rocket_launch" },
-        { label: "Подписки", icon: "notifications_none", selectedIcon: "notifications" },
-        { label: "Поиск", icon: "search", selectedIcon: "saved_search" },
-        { label: "Библиотека", icon: "auto_stories", selectedIcon: "auto_stories" },
-        { label: "Профиль", icon: "person_outline", selectedIcon: "person" }
+        { label: "Запуски", icon: "rocket_launch", iconVariant: "Outlined", selectedIcon: "rocket_launch", selectedVariant: "Round" },
+        { label: "Подписки", icon: "notifications_none", iconVariant: "Round", selectedIcon: "notifications", selectedVariant: "Round" },
+        { label: "Поиск", icon: "search", iconVariant: "Round", selectedIcon: "saved_search", selectedVariant: "Round" },
+        { label: "Библиотека", icon: "auto_stories", iconVariant: "Outlined", selectedIcon: "auto_stories", selectedVariant: "Round" },
+        { label: "Профиль", icon: "person_outline", iconVariant: "Round", selectedIcon: "person", selectedVariant: "Round" }
     ]
 }

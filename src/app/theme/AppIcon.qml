@@ -5,10 +5,12 @@ import Lumavere
 Text {
     property string name
     property real size: 24
+    // "" (filled), "Outlined" or "Round": the bundled styles of the icon set.
+    property string variant: ""
 
     text: name
     color: AppPaletteX.scheme.onSurface
-    font.family: "Material Icons"
+    font.family: variant ? "Material Icons " + variant : "Material Icons"
     font.pixelSize: Math.round(size)
     width: size
     height: size

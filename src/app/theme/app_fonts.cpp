@@ -12,6 +12,8 @@ bool loadAppFonts()
         QStringLiteral(":/Lumavere/resources/fonts/Manrope-Bold.ttf"),
         QStringLiteral(":/Lumavere/resources/fonts/Manrope-ExtraBold.ttf"),
         QStringLiteral(":/Lumavere/resources/fonts/MaterialIcons-Regular.ttf"),
+        QStringLiteral(":/Lumavere/resources/fonts/MaterialIconsOutlined-Regular.woff2"),
+        QStringLiteral(":/Lumavere/resources/fonts/MaterialIconsRound-Regular.woff2"),
     };
     bool allLoaded = true;
     for (const QString &file : files) {
