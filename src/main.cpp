@@ -2,6 +2,7 @@
 // built only once the preferences store and the reminder service are ready.
 
 #include "app/qml_module.h"
+#include "app/russian_locale.h"
 #include "app/startup_scope.h"
 #include "app/theme/app_fonts.h"
 #include "build_settings.h"
@@ -14,10 +15,7 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QQmlApplicationEngine>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -32,20 +30,6 @@ void chooseHeadlessPlatformWhenNoDisplay()
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::fputs("Lumavere: no display found, rendering off screen\n", stderr);
-}
-
-// Russian everywhere: our own texts, dates and the toolkit's built-in controls.
-void installRussianLocale(QGuiApplication &app)
-{
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char *catalogue : {"qtbase_ru", "qtdeclarative_ru"}) {
-        auto *translator = new QTranslator(&app);
-        if (translator->load(QString::fromLatin1(catalogue), dir))
-            app.installTranslator(translator);
-        else
-            delete translator;
-    }
 }
 
 // Start-up steps are awaited one by one on the user-interface thread.

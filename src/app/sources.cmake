@@ -8,6 +8,7 @@ list(APPEND LUMAVERE_UI_SOURCES
   app/qml_module.h app/qml_module.cpp
   app/startup_scope.h app/startup_scope.cpp
   app/headless_rendering.h app/headless_rendering.cpp
+  app/russian_locale.h app/russian_locale.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   app/Main.qml
