@@ -7,7 +7,9 @@ WatchTracker::WatchTracker(QObject *parent) : QObject(parent) {}
 
 bool WatchTracker::isWatched() const
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&WatchTracker::changed));
+    // receivers() counts QML bindings one by one; isSignalConnected() keeps answering yes
+    // for a signal a binding once used, even after it let go.
+    return receivers(SIGNAL(changed())) > 0;
 }
 
 void WatchTracker::connectNotify(const QMetaMethod &signal)
