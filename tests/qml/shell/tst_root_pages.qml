@@ -49,10 +49,11 @@ Item {
             const pages = createTemporaryObject(pagesComponent, root)
             AppRouter.push(AppRouter.launchPath("7"))
             const page = pages.currentItem
-            wait(30)
-            verify(page.y > 0 && page.y <= 0.06 * pages.height)
-            verify(page.opacity < 1)
+            // The transition starts from its first values as the page is pushed.
+            compare(page.y, 0.06 * pages.height)
+            compare(page.opacity, 0)
             tryCompare(page, "y", 0, 1000)
+            tryCompare(page, "opacity", 1, 1000)
         }
 
         function test_goToASectionClosesEveryPage() {

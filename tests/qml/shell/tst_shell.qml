@@ -83,11 +83,10 @@ Item {
             const shell = createTemporaryObject(shellComponent, root, { width: 400 })
             AppRouter.selectBranch(1)
             const layer = branchLayer(shell, 1)
-            wait(100)
-            const midway = layer.progress
-            verify(midway > 0 && midway < 1)
+            tryVerify(() => layer.progress > 0, 1000)
+            const before = layer.progress
             AppRouter.selectBranch(0)
-            verify(Math.abs(layer.progress - midway) < 0.1) // no jump
+            verify(Math.abs(layer.progress - before) < 1e-9) // reverses from where it was, no jump
             tryCompare(layer, "progress", 0, 1000)
         }
 
