@@ -1,15 +1,21 @@
 #pragma once
 
+#include "../unit/reminders/fake_reminder_facility.h"
+
 #include "app/qml_module.h"
+#include "app/startup_scope.h"
 #include "app/theme/app_fonts.h"
 #include "core/network/now_provider.h"
+#include "core/storage/prefs_store.h"
 #include "core/state/provider_scope.h"
+#include "features/notifications/notification_service.h"
 #include "fixture_loader.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 
 // Lets a QML test fix the clock the live texts read.
 class TestClock : public QObject
@@ -32,17 +38,26 @@ private:
 };
 
 // Shared set-up of the QML test runners: the application fonts, the
-// "Lumavere" module, a provider scope with a fixed clock ("testClock") and
-// the fixture reader ("fixtures").
+// "Lumavere" module, a provider scope wired as at start-up (a fresh store,
+// reminders on a fake facility) with a fixed clock ("testClock"), and the
+// fixture reader ("fixtures").
 class LumavereQuickTestSetup : public QObject
 {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { loadAppFonts(); }
+    void applicationAvailable()
+    {
+        loadAppFonts();
+        QString error;
+        PrefsStore *store = PrefsStore::open(m_storeDir.filePath(QStringLiteral("prefs.sqlite3")), &error).release();
+        if (!store)
+            qFatal("preferences store: %s", qPrintable(error));
+        injectStartupServices(m_scope, store, new NotificationService(std::make_shared<FakeReminderFacility>()));
+    }
+    // Called for every test file, each with an engine of its own.
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        ProviderScope::setRoot(&m_scope);
         NowProvider *now = m_scope.read(nowProvider);
         now->setFixed(QDateTime(QDate(2026, 1, 10), QTime(12, 0), Qt::UTC));
         useLumavereModule(*engine);
@@ -53,5 +68,6 @@ public slots:
     void cleanupTestCase() { ProviderScope::setRoot(nullptr); }
 
 private:
+    QTemporaryDir m_storeDir;
     ProviderScope m_scope;
 };

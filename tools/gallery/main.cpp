@@ -2,18 +2,23 @@
 #include "fixture_loader.h"
 #include "gallery_options.h"
 #include "gallery_renderer.h"
+#include "no_reminder_facility.h"
 
 #include "app/headless_rendering.h"
 #include "app/qml_module.h"
+#include "app/startup_scope.h"
 #include "app/theme/app_fonts.h"
 #include "app/theme/app_palette_x.h"
 #include "core/network/now_provider.h"
+#include "core/storage/prefs_store.h"
 #include "core/state/provider_scope.h"
 #include "core/widgets/network_image_cache.h"
+#include "features/notifications/notification_service.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -47,8 +52,16 @@ int main(int argc, char *argv[])
 
     loadAppFonts();
 
+    // Cards read the settings and subscriptions stores: a fresh store gives them the defaults.
+    QTemporaryDir storeDir;
+    QString storeError;
+    std::unique_ptr<PrefsStore> store = PrefsStore::open(storeDir.filePath(QStringLiteral("prefs.sqlite3")), &storeError);
+    if (!store) {
+        std::fprintf(stderr, "%s\n", qPrintable(storeError));
+        return 1;
+    }
     ProviderScope scope;
-    ProviderScope::setRoot(&scope);
+    injectStartupServices(scope, store.release(), new NotificationService(std::make_shared<NoReminderFacility>()));
     NowProvider *now = scope.read(nowProvider);
 
     QQmlEngine engine;

@@ -69,9 +69,34 @@ TestCase {
         compare(findChild(row, "statusBadge").visible, data.showStatus);
     }
 
-    function test_utcDateLineEndsInUtc() {
-        const row = createTemporaryObject(rowComponent, testCase, { launch: upcoming[4], useUtc: true });
-        verify(findChild(row, "thirdLine").text.endsWith("(UTC)"));
+    function test_utcSettingRerendersEveryDateLine() {
+        const row = createTemporaryObject(rowComponent, testCase, { launch: upcoming[4] });
+        const hero = createTemporaryObject(heroComponent, testCase, { launch: upcoming[1] });
+        verify(!findChild(row, "thirdLine").text.endsWith("(UTC)"));
+        Providers.settings.setUseUtc(true);
+        try {
+            verify(findChild(row, "thirdLine").text.endsWith("(UTC)"));
+            verify(findChild(hero, "dateLine").text.endsWith("(UTC)"));
+        } finally {
+            Providers.settings.setUseUtc(false);
+        }
+        verify(!findChild(hero, "dateLine").text.endsWith("(UTC)"));
+    }
+
+    function test_toggleFollowsTheSubscriptionsStore() {
+        const launch = upcoming[4];
+        const row = createTemporaryObject(rowComponent, testCase, { launch: launch });
+        const twin = createTemporaryObject(rowComponent, testCase, { launch: launch, y: 200 });
+        const toggle = findChild(row, "toggle");
+        verify(!toggle.subscribed);
+        mouseClick(toggle);
+        verify(Providers.subscriptions.launchIds.includes(launch.id));
+        verify(toggle.subscribed);
+        // Every row of the same launch follows the same store.
+        verify(findChild(twin, "toggle").subscribed);
+        mouseClick(toggle);
+        verify(!Providers.subscriptions.launchIds.includes(launch.id));
+        verify(!findChild(twin, "toggle").subscribed);
     }
 
     function test_canSubscribeDecidesToggleOrChevron_data() {

@@ -8,7 +8,7 @@ Pressable {
     id: root
 
     property var launch
-    property bool useUtc: false
+    property bool useUtc: Providers.settings.useUtc
 
     pressedScale: 0.98
     tapCallback: function() { AppRouter.push(AppRouter.launchPath(root.launch.id)) }
@@ -110,6 +110,7 @@ Pressable {
                 elide: Text.ElideRight
             }
             AppText {
+                objectName: "dateLine"
                 Layout.fillWidth: true
                 // Without a place line the date follows the title after both gaps.
                 Layout.topMargin: root.launch && root.launch.pad ? 4 : 6 + 4

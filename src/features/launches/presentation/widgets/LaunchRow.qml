@@ -10,9 +10,12 @@ Pressable {
     property var launch
     property bool showStatus: false
     property string heroTag
-    property bool useUtc: false
-    property bool subscribed: false
-    property var toggleCallback: null
+    // Each row follows the stores by itself: only its own launch's subscription and
+    // the UTC switch rebuild it.
+    property bool useUtc: Providers.settings.useUtc
+    property bool subscribed: !!launch && Providers.subscriptions.launchIds.includes(launch.id)
+    // The store is read at the tap; the toggle's result is not waited for.
+    property var toggleCallback: function(launch) { Providers.subscriptions.toggleLaunch(launch) }
     // Decided when the row is built (not on every clock tick).
     property bool canSubscribe: false
 
