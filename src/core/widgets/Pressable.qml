@@ -31,16 +31,29 @@ Item {
         id: holder
         objectName: "pressableContent"
         anchors.fill: parent
-        scale: root.pressed ? root.pressedScale : 1.0
 
-        Behavior on scale {
-            // Pressing eases in quickly; releasing springs back with a small overshoot.
-            NumberAnimation {
-                duration: root.pressed ? 90 : 260
-                easing.type: root.pressed ? Easing.OutQuad : Easing.OutElastic
-                easing.amplitude: 1.0
-                easing.period: 0.4
-            }
+        // One transition per direction, so each change runs with its own curve:
+        // pressing eases in quickly; releasing springs back with a small overshoot.
+        states: State {
+            name: "pressed"
+            when: root.pressed
+            PropertyChanges { target: holder; scale: root.pressedScale }
         }
+        transitions: [
+            Transition {
+                to: "pressed"
+                NumberAnimation { property: "scale"; duration: 90; easing.type: Easing.OutQuad }
+            },
+            Transition {
+                from: "pressed"
+                NumberAnimation {
+                    property: "scale"
+                    duration: 260
+                    easing.type: Easing.OutElastic
+                    easing.amplitude: 1.0
+                    easing.period: 0.4
+                }
+            }
+        ]
     }
 }

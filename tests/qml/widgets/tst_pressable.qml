@@ -46,6 +46,28 @@ TestCase {
         tryCompare(content(p), "scale", 1.0, 1000);
     }
 
+    // Scales seen over `ms` milliseconds, one per frame or so.
+    function scalesOver(item, ms) {
+        const seen = [];
+        for (let t = 0; t < ms; t += 10) {
+            wait(10);
+            seen.push(item.scale);
+        }
+        return seen;
+    }
+
+    function test_releaseSpringsBackPastFullSize() {
+        const p = createTemporaryObject(pressableComponent, testCase);
+        p.tapCallback = function() {};
+        mousePress(p, 50, 50);
+        // Pressing eases straight in, without overshooting the pressed scale.
+        verify(Math.min(...scalesOver(content(p), 150)) >= 0.9 - 1e-6);
+        mouseRelease(p, 50, 50);
+        const release = scalesOver(content(p), 350);
+        verify(Math.max(...release) > 1.005, "no springy overshoot: " + release);
+        compare(content(p).scale, 1.0);
+    }
+
     function test_cancelledPressDoesNotCall() {
         const p = createTemporaryObject(pressableComponent, testCase);
         p.tapCallback = function() { p.taps += 1 };
