@@ -2,6 +2,8 @@
 
 #include "core/utils/variants.h"
 
+#include <algorithm>
+
 namespace {
 QFuture<void> _done()
 {
@@ -130,18 +132,25 @@ QFuture<void> SubscriptionsNotifier::runReschedule(const SettingsState &settings
     return cancelled.then(this, [this]() { return m_notifications->requestPermission(); })
         .unwrap()
         .then(this, [this, lead = settings.leadMinutes, generation](bool) {
-            return scheduleEach(m_value.launches, lead, generation);
+            return scheduleEach(launchIds(), lead, generation);
         })
         .unwrap();
 }
 
-QFuture<void> SubscriptionsNotifier::scheduleEach(QList<SubscribedLaunch> launches, int leadMinutes, quint64 generation)
+QFuture<void> SubscriptionsNotifier::scheduleEach(QStringList remaining, int leadMinutes, quint64 generation)
 {
-    if (launches.isEmpty() || generation != m_rescheduleGeneration)
+    if (remaining.isEmpty() || generation != m_rescheduleGeneration)
         return _done();
-    const SubscribedLaunch next = launches.takeFirst();
-    return m_notifications->scheduleLaunch(next.id, leadMinutes, next.net, next.title)
-        .then(this, [this, launches, leadMinutes, generation]() { return scheduleEach(launches, leadMinutes, generation); })
+    // Each step takes the snapshot followed now: a launch unfollowed meanwhile gets no reminder
+    // back, and one followed again is scheduled at its new time, not the old one.
+    const QString id = remaining.takeFirst();
+    const auto current = std::find_if(m_value.launches.cbegin(), m_value.launches.cend(),
+                                      [&](const SubscribedLaunch &l) { return l.id == id; });
+    QFuture<void> scheduled = current == m_value.launches.cend()
+        ? _done()
+        : m_notifications->scheduleLaunch(current->id, leadMinutes, current->net, current->title);
+    return scheduled
+        .then(this, [this, remaining, leadMinutes, generation]() { return scheduleEach(remaining, leadMinutes, generation); })
         .unwrap();
 }
 

@@ -31,6 +31,8 @@ public:
     // Each schedule request takes the next entry: "platform:<code>", "other" or "" (success).
     QStringList scheduleOutcomes;
     QMap<int, Reminder> pending;
+    // Called as each schedule request is made, before it is carried out.
+    std::function<void(const Reminder &)> onScheduleRequest;
 
     QFuture<ReminderAvailability> initialize(const ReminderIdentity &id) override
     {
@@ -52,6 +54,8 @@ public:
     {
         const QString outcome = scheduleOutcomes.isEmpty() ? QString() : scheduleOutcomes.takeFirst();
         log << QStringLiteral("schedule %1 %2").arg(reminder.id).arg(delivery == ReminderDelivery::Exact ? "exact" : "inexact");
+        if (onScheduleRequest)
+            onScheduleRequest(reminder);
         return later([this, reminder, delivery, outcome] {
             if (outcome.startsWith(QLatin1String("platform:")))
                 throw ReminderPlatformError(outcome.mid(9));

@@ -220,6 +220,39 @@ private slots:
             QCOMPARE(reminderTime(QStringLiteral("l%1").arg(i)), m_tomorrow.addSecs(i * 3600 - 60 * 60).toString(Qt::ISODate));
     }
 
+    // The launch list changes while a reschedule is half-way through it: the reminders left
+    // afterwards must follow the list as it is now, not as it was when the run began.
+    void followingChangesDuringARescheduleWin_data()
+    {
+        QTest::addColumn<bool>("resubscribe");
+        QTest::newRow("unsubscribed") << false;
+        QTest::newRow("resubscribed with a later time") << true;
+    }
+
+    void followingChangesDuringARescheduleWin()
+    {
+        QFETCH(bool, resubscribe);
+        for (int i = 0; i < 4; ++i)
+            awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("l%1").arg(i), m_tomorrow.addSecs(i * 3600))));
+        const QDateTime moved = m_tomorrow.addDays(2);
+        bool changed = false;
+        // While the run's first request is held, the user unfollows l3 (and follows it again),
+        // each step finished, so the run reaches l3 only afterwards, as it does with a slow system.
+        m_facility->onScheduleRequest = [&](const Reminder &reminder) {
+            if (changed || reminder.id != NotificationService::idFor(QStringLiteral("l0")))
+                return;
+            changed = true;
+            awaitDone(m_store->removeLaunch(QStringLiteral("l3")));
+            if (resubscribe)
+                awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("l3"), moved)));
+        };
+        m_settings->setLeadMinutes(30);
+        settle();
+        QVERIFY(changed);
+        QCOMPARE(reminderTime(QStringLiteral("l3")), resubscribe ? moved.addSecs(-30 * 60).toString(Qt::ISODate) : QString());
+        QCOMPARE(m_facility->pending.size(), resubscribe ? 4 : 3);
+    }
+
     void unavailableRemindersStillStoreSubscriptions()
     {
         m_facility->availability = {false, QStringLiteral("нет пользовательского экземпляра systemd")};
