@@ -46,8 +46,6 @@ public:
     // Completes when the run now under way (or the next one) settles.
     QFuture<void> nextResult();
 
-    Q_INVOKABLE void reload() { refresh(); }
-
 signals:
     void settled();
 
