@@ -1,11 +1,14 @@
 // Start-up: each step finishes before the next begins, and the window is
 // built only once the preferences store and the reminder service are ready.
 
+#include "app/command_line.h"
 #include "app/qml_module.h"
 #include "app/russian_locale.h"
 #include "app/startup_scope.h"
-#include "app/theme/app_fonts.h"
 #include "build_settings.h"
+#include "core/network/network_providers.h"
+#include "core/qml/engine_scope.h"
+#include "core/theme/app_fonts.h"
 #include "core/state/provider_scope.h"
 #include "core/storage/prefs_store.h"
 #include "core/widgets/network_image_cache.h"
@@ -55,6 +58,12 @@ int main(int argc, char *argv[])
 
     installRussianLocale(app);
 
+    const CommandLine commandLine = parseCommandLine(app.arguments());
+    if (commandLine.exitCode) {
+        std::fputs(qPrintable(commandLine.message + QLatin1Char('\n')), commandLine.messageIsError ? stderr : stdout);
+        return *commandLine.exitCode;
+    }
+
     const QString storePath = PrefsStore::defaultPath();
     QString storeError;
     std::unique_ptr<PrefsStore> store = PrefsStore::open(storePath, &storeError);
@@ -72,11 +81,18 @@ int main(int argc, char *argv[])
 
     ProviderScope scope;
     injectStartupServices(scope, store.release(), reminders);
+    if (commandLine.launchApiBase || commandLine.newsApiBase) {
+        const std::unique_ptr<ServiceConfig> built(ServiceConfig::fromBuildSettings());
+        scope.overrideWith(serviceConfigProvider,
+                           new ServiceConfig(commandLine.launchApiBase.value_or(built->launchApiBase()),
+                                             commandLine.newsApiBase.value_or(built->newsApiBase())));
+    }
 
     loadAppFonts();
     QQmlApplicationEngine engine;
     engine.setUiLanguage(QStringLiteral("ru"));
     useLumavereModule(engine);
+    setEngineScope(engine, &scope);
     installNetworkImageCache(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Lumavere/app/Main.qml")));
     if (engine.rootObjects().isEmpty())

@@ -1,10 +1,15 @@
 // Measures the CPU cost of live countdowns: 30 launch rows shown for a while
 // with countdowns, and the same window without them, in one run.
 #include "fixture_loader.h"
+#include "no_reminder_facility.h"
 
 #include "app/headless_rendering.h"
 #include "app/qml_module.h"
-#include "app/theme/app_fonts.h"
+#include "app/startup_scope.h"
+#include "core/qml/engine_scope.h"
+#include "core/storage/prefs_store.h"
+#include "features/notifications/notification_service.h"
+#include "core/theme/app_fonts.h"
 #include "core/state/provider_scope.h"
 
 #include <QElapsedTimer>
@@ -13,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -69,10 +75,19 @@ int main(int argc, char *argv[])
     const int seconds = std::max(1, secondsArgument(app.arguments()));
     loadAppFonts();
 
+    // The rows read the settings and subscriptions stores: a fresh store gives the defaults.
+    QTemporaryDir storeDir;
+    QString storeError;
+    std::unique_ptr<PrefsStore> store = PrefsStore::open(storeDir.filePath(QStringLiteral("prefs.sqlite3")), &storeError);
+    if (!store) {
+        std::fprintf(stderr, "%s\n", qPrintable(storeError));
+        return 1;
+    }
     ProviderScope scope; // the real clock, ticking once a second while watched
-    ProviderScope::setRoot(&scope);
+    injectStartupServices(scope, store.release(), new NotificationService(std::make_shared<NoReminderFacility>()));
     QQmlEngine engine;
     useLumavereModule(engine);
+    setEngineScope(engine, &scope);
     const QVariantList launches =
         FixtureLoader(QStringLiteral(LUMAVERE_FIXTURES_DIR)).launches(QStringLiteral("ll2/upcoming_normal_page1.json"));
 
@@ -82,6 +97,5 @@ int main(int argc, char *argv[])
     std::printf("  without countdowns: %.4f\n", without);
     std::printf("  with countdowns:    %.4f\n", with);
     std::printf("  difference:         %.4f (%.1f ms of CPU per second)\n", with - without, (with - without) * 1000);
-    ProviderScope::setRoot(nullptr);
     return 0;
 }

@@ -19,7 +19,7 @@ ApplicationWindow {
         property: "dark"
         // 0 follows the desktop, 1 light, 2 dark; only the theme mode is watched here.
         value: {
-            const mode = Providers.settings.themeMode
+            const mode = SettingsStore.themeMode
             return mode === 2 || (mode === 0 && SystemAppearance.dark)
         }
     }

@@ -1,12 +1,9 @@
-# Root application, router, shell and motion curves.
+# Root application and shell.
 list(APPEND LUMAVERE_UI_SOURCES
-  app/router/routes.h app/router/routes.cpp
-  app/router/app_router.h app/router/app_router.cpp
-  app/motion/curves.h app/motion/curves.cpp
   app/system_appearance.h app/system_appearance.cpp
-  app/qml_providers.h app/qml_providers.cpp
   app/qml_module.h app/qml_module.cpp
   app/startup_scope.h app/startup_scope.cpp
+  app/command_line.h app/command_line.cpp
   app/headless_rendering.h app/headless_rendering.cpp
   app/russian_locale.h app/russian_locale.cpp
 )

@@ -9,7 +9,6 @@ void injectStartupServices(ProviderScope &scope, PrefsStore *store, Notification
 {
     scope.overrideWith(prefsProvider, store);
     scope.overrideWith(notificationServiceProvider, reminders);
-    ProviderScope::setRoot(&scope);
     // The subscriptions store reschedules reminders when their settings change; created now
     // rather than by the first screen that shows it, so no such change goes unheard.
     scope.read(subscriptionsProvider);

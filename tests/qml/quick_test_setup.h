@@ -1,11 +1,12 @@
 #pragma once
 
-#include "../unit/reminders/fake_reminder_facility.h"
+#include "fake_reminder_facility.h"
 
 #include "app/qml_module.h"
 #include "app/startup_scope.h"
-#include "app/theme/app_fonts.h"
-#include "core/network/now_provider.h"
+#include "core/qml/engine_scope.h"
+#include "core/theme/app_fonts.h"
+#include "core/clock/now_provider.h"
 #include "core/storage/prefs_store.h"
 #include "core/state/provider_scope.h"
 #include "features/notifications/notification_service.h"
@@ -16,6 +17,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 // Lets a QML test fix the clock the live texts read.
 class TestClock : public QObject
@@ -37,37 +41,36 @@ private:
     NowProvider *m_now;
 };
 
-// Shared set-up of the QML test runners: the application fonts, the
-// "Lumavere" module, a provider scope wired as at start-up (a fresh store,
-// reminders on a fake facility) with a fixed clock ("testClock"), and the
-// fixture reader ("fixtures").
+// Shared set-up of the QML test runners: the application fonts, the "Lumavere" module, and for
+// every test file (each has an engine of its own) a provider scope of its own, wired as at
+// start-up over a fresh store with reminders on a fake facility, with a fixed clock
+// ("testClock"), and the fixture reader ("fixtures").
 class LumavereQuickTestSetup : public QObject
 {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable()
-    {
-        loadAppFonts();
-        QString error;
-        PrefsStore *store = PrefsStore::open(m_storeDir.filePath(QStringLiteral("prefs.sqlite3")), &error).release();
-        if (!store)
-            qFatal("preferences store: %s", qPrintable(error));
-        injectStartupServices(m_scope, store, new NotificationService(std::make_shared<FakeReminderFacility>()));
-    }
-    // Called for every test file, each with an engine of its own.
+    void applicationAvailable() { loadAppFonts(); }
+
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        NowProvider *now = m_scope.read(nowProvider);
+        QTemporaryDir *storeDir = m_storeDirs.emplace_back(std::make_unique<QTemporaryDir>()).get();
+        QString error;
+        PrefsStore *store = PrefsStore::open(storeDir->filePath(QStringLiteral("prefs.sqlite3")), &error).release();
+        if (!store)
+            qFatal("preferences store: %s", qPrintable(error));
+        auto *scope = new ProviderScope(engine);
+        injectStartupServices(*scope, store, new NotificationService(std::make_shared<FakeReminderFacility>()));
+
+        NowProvider *now = scope->read(nowProvider);
         now->setFixed(QDateTime(QDate(2026, 1, 10), QTime(12, 0), Qt::UTC));
         useLumavereModule(*engine);
+        setEngineScope(*engine, scope);
         engine->rootContext()->setContextProperty(QStringLiteral("testClock"), new TestClock(now, engine));
         engine->rootContext()->setContextProperty(QStringLiteral("fixtures"),
                                                   new FixtureLoader(QStringLiteral(LUMAVERE_FIXTURES_DIR), engine));
     }
-    void cleanupTestCase() { ProviderScope::setRoot(nullptr); }
 
 private:
-    QTemporaryDir m_storeDir;
-    ProviderScope m_scope;
+    std::vector<std::unique_ptr<QTemporaryDir>> m_storeDirs;
 };

@@ -8,3 +8,8 @@ if(TARGET lumavere_gallery)
   set_tests_properties(gallery_renders_png PROPERTIES TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LANG=C.UTF-8")
 endif()
+
+# Code never reaches up a layer (and the check itself notices when it does).
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+add_test(NAME layers_point_down COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_layers.py ${PROJECT_SOURCE_DIR}/src)
+add_test(NAME layers_check_notices_an_upward_reach COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_layers.py --self-test)

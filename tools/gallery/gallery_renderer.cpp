@@ -1,7 +1,7 @@
 #include "gallery_renderer.h"
 
-#include "app/theme/app_palette_x.h"
-#include "core/network/now_provider.h"
+#include "core/theme/app_palette_x.h"
+#include "core/clock/now_provider.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

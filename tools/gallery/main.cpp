@@ -7,9 +7,10 @@
 #include "app/headless_rendering.h"
 #include "app/qml_module.h"
 #include "app/startup_scope.h"
-#include "app/theme/app_fonts.h"
-#include "app/theme/app_palette_x.h"
-#include "core/network/now_provider.h"
+#include "core/qml/engine_scope.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/app_palette_x.h"
+#include "core/clock/now_provider.h"
 #include "core/storage/prefs_store.h"
 #include "core/state/provider_scope.h"
 #include "core/widgets/network_image_cache.h"
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
 
     QQmlEngine engine;
     useLumavereModule(engine);
+    setEngineScope(engine, &scope);
     installNetworkImageCache(engine);
     FixtureLoader fixtures(QStringLiteral(LUMAVERE_FIXTURES_DIR));
     qmlRegisterSingletonInstance("Gallery", 1, 0, "Fixtures", &fixtures);
@@ -93,6 +95,5 @@ int main(int argc, char *argv[])
             }
         }
     }
-    ProviderScope::setRoot(nullptr);
     return failures == 0 ? 0 : 1;
 }

@@ -18,12 +18,12 @@
 // a failure stays until someone invalidates or refreshes.
 class AsyncProviderBase : public WatchTracker {
     Q_OBJECT
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
-    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY changed)
-    Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
-    Q_PROPERTY(QVariant value READ variantValue NOTIFY changed)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY isRefreshingChanged)
+    Q_PROPERTY(bool hasValue READ hasValue NOTIFY hasValueChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY hasErrorChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
+    Q_PROPERTY(QVariant value READ variantValue NOTIFY valueChanged)
 public:
     static constexpr const char *genericErrorMessage = "Что-то пошло не так. Попробуйте ещё раз.";
 
@@ -47,6 +47,13 @@ public:
     QFuture<void> nextResult();
 
 signals:
+    void isLoadingChanged();
+    void isRefreshingChanged();
+    void hasValueChanged();
+    void hasErrorChanged();
+    void errorMessageChanged();
+    // The data was replaced or dropped.
+    void valueChanged();
     void settled();
 
 protected:
@@ -54,9 +61,17 @@ protected:
     virtual void startRun(quint64 generation) = 0;
     virtual void dropValue() = 0;
     bool isCurrent(quint64 generation) const { return generation == m_generation; }
-    void finishRun(quint64 generation, std::exception_ptr error);
+    // Ends a run: `store` puts the new data in place (on success), then the change is announced.
+    void finishRun(quint64 generation, std::exception_ptr error, const std::function<void()> &store = {});
 
 private:
+    struct Shape {
+        bool loading, refreshing, value, error;
+        QString message;
+    };
+    Shape shape() const;
+    // Emits the signal of every property that differs from `before`, then `changed`.
+    void announce(const Shape &before, bool valueReplaced);
     void beginRun();
 
     bool m_started = false;
@@ -108,8 +123,8 @@ protected:
                     future.waitForFinished(); // rethrows the failure the run reported
                     throw std::runtime_error("the run ended without a result");
                 }
-                m_value = future.result();
-                finishRun(generation, nullptr);
+                T result = future.result();
+                finishRun(generation, nullptr, [this, &result] { m_value = std::move(result); });
             } catch (...) {
                 finishRun(generation, std::current_exception());
             }

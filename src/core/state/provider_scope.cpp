@@ -1,29 +1,13 @@
 #include "core/state/provider_scope.h"
 
-namespace {
-ProviderScope *g_root = nullptr;
-}
-
 ProviderScope::ProviderScope(QObject *parent) : QObject(parent) {}
 
 ProviderScope::~ProviderScope()
 {
-    if (g_root == this)
-        g_root = nullptr;
     while (!m_owned.isEmpty()) {
         if (QObject *value = m_owned.takeLast())
             delete value;
     }
-}
-
-ProviderScope *ProviderScope::root()
-{
-    return g_root;
-}
-
-void ProviderScope::setRoot(ProviderScope *scope)
-{
-    g_root = scope;
 }
 
 void ProviderScope::adopt(QObject *value)

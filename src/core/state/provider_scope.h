@@ -20,10 +20,6 @@ public:
     explicit ProviderScope(QObject *parent = nullptr);
     ~ProviderScope() override;
 
-    // The scope QML views read through (set once by start-up, or by a test).
-    static ProviderScope *root();
-    static void setRoot(ProviderScope *scope);
-
     template <class T>
     void overrideWith(const Provider<T> &provider, T *value)
     {

@@ -5,6 +5,8 @@ list(APPEND LUMAVERE_CORE_SOURCES
   core/utils/iso_date_time.h
   core/utils/iso_date_time.cpp
   core/utils/json_reader.h
+  core/utils/json_text.h
+  core/utils/json_text.cpp
   core/utils/json_reader.cpp
   core/utils/plural.h
   core/utils/plural.cpp

@@ -10,7 +10,6 @@ list(APPEND LUMAVERE_UI_SOURCES
   core/widgets/network_image.h core/widgets/network_image.cpp
   core/widgets/orbit_mark.h core/widgets/orbit_mark.cpp
   core/widgets/avatar_abbreviation.h core/widgets/avatar_abbreviation.cpp
-  core/widgets/launch_status_color.h core/widgets/launch_status_color.cpp
   core/widgets/widget_rules.h core/widgets/widget_rules.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
@@ -34,5 +33,4 @@ list(APPEND LUMAVERE_QML_FILES
   core/widgets/ErrorView.qml
   core/widgets/EmptyView.qml
   core/widgets/LumavereLogo.qml
-  core/widgets/StatusBadge.qml
 )

@@ -2,7 +2,6 @@
 
 #include "core/widgets/avatar_abbreviation.h"
 #include "core/widgets/image_url_policy.h"
-#include "core/widgets/launch_status_color.h"
 
 bool WidgetRules::isLoadableImageUrl(const QString &address) const
 {
@@ -12,9 +11,4 @@ bool WidgetRules::isLoadableImageUrl(const QString &address) const
 QString WidgetRules::avatarAbbreviation(const QString &abbreviation) const
 {
     return ::avatarAbbreviation(abbreviation);
-}
-
-QColor WidgetRules::launchStatusColor(const LaunchStatus &status, const AppColorScheme &scheme) const
-{
-    return ::launchStatusColor(status.kind(), scheme);
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "app/theme/app_color_scheme.h"
-#include "features/launches/data/launch_models.h"
-
-#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -20,5 +16,4 @@ public:
 
     Q_INVOKABLE bool isLoadableImageUrl(const QString &address) const;
     Q_INVOKABLE QString avatarAbbreviation(const QString &abbreviation) const;
-    Q_INVOKABLE QColor launchStatusColor(const LaunchStatus &status, const AppColorScheme &scheme) const;
 };

@@ -20,6 +20,7 @@ class Article
     Q_PROPERTY(QVariant publishedAt READ publishedAtForQml CONSTANT)
 public:
     Article() = default;
+    bool operator==(const Article &) const = default;
     static Article fromJson(const QJsonObject &json);
 
     const QString &title() const { return m_title; }

@@ -5,3 +5,8 @@ list(APPEND LUMAVERE_CORE_SOURCES
   features/news/launch_news_key.h
   features/news/news_providers.h
 )
+# The article lists that screens create, and the record type for QML.
+list(APPEND LUMAVERE_UI_SOURCES
+  features/news/news_qml_types.h
+  features/news/news_list_models.h features/news/news_list_models.cpp
+)

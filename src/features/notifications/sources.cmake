@@ -11,3 +11,6 @@ list(APPEND LUMAVERE_CORE_SOURCES
   features/notifications/systemd_reminder_facility.cpp
   features/notifications/systemd_reminder_facility.h
 )
+list(APPEND LUMAVERE_UI_SOURCES
+  features/notifications/notifications_qml.h features/notifications/notifications_qml.cpp
+)

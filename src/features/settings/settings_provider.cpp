@@ -27,6 +27,16 @@ SettingsNotifier::SettingsNotifier(PrefsStore *prefs, QObject *parent)
 void SettingsNotifier::replace(const SettingsState &next)
 {
     const SettingsState previous = std::exchange(m_value, next);
+    if (previous.themeMode != next.themeMode)
+        emit themeModeChanged();
+    if (previous.notificationsEnabled != next.notificationsEnabled)
+        emit notificationsEnabledChanged();
+    if (previous.leadMinutes != next.leadMinutes)
+        emit leadMinutesChanged();
+    if (previous.useUtc != next.useUtc)
+        emit useUtcChanged();
+    if (!(previous == next))
+        emit valueChanged();
     emit changed();
     emit valueReplaced(previous, next);
 }

@@ -13,11 +13,11 @@
 class SettingsNotifier : public WatchTracker
 {
     Q_OBJECT
-    Q_PROPERTY(SettingsState value READ value NOTIFY changed)
-    Q_PROPERTY(SettingsState::ThemeMode themeMode READ themeMode NOTIFY changed)
-    Q_PROPERTY(bool notificationsEnabled READ notificationsEnabled NOTIFY changed)
-    Q_PROPERTY(int leadMinutes READ leadMinutes NOTIFY changed)
-    Q_PROPERTY(bool useUtc READ useUtc NOTIFY changed)
+    Q_PROPERTY(SettingsState value READ value NOTIFY valueChanged)
+    Q_PROPERTY(SettingsState::ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
+    Q_PROPERTY(bool notificationsEnabled READ notificationsEnabled NOTIFY notificationsEnabledChanged)
+    Q_PROPERTY(int leadMinutes READ leadMinutes NOTIFY leadMinutesChanged)
+    Q_PROPERTY(bool useUtc READ useUtc NOTIFY useUtcChanged)
 public:
     explicit SettingsNotifier(PrefsStore *prefs, QObject *parent = nullptr);
 
@@ -33,6 +33,11 @@ public:
     Q_INVOKABLE QFuture<void> setLeadMinutes(int minutes);
 
 signals:
+    void valueChanged();
+    void themeModeChanged();
+    void notificationsEnabledChanged();
+    void leadMinutesChanged();
+    void useUtcChanged();
     // Every replacement of the value, with the value it replaced (after `changed`).
     void valueReplaced(const SettingsState &previous, const SettingsState &next);
 

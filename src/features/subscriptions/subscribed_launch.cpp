@@ -3,7 +3,7 @@
 #include "core/utils/json_reader.h"
 #include "core/utils/variants.h"
 #include "features/launches/data/launch_models.h"
-#include "features/subscriptions/json_text.h"
+#include "core/utils/json_text.h"
 
 SubscribedLaunch SubscribedLaunch::fromLaunch(const Launch &launch)
 {

@@ -42,7 +42,15 @@ SubscriptionsNotifier::SubscriptionsNotifier(PrefsStore *prefs, SettingsNotifier
 
 void SubscriptionsNotifier::replace(const SubscriptionsState &next)
 {
-    m_value = next;
+    const SubscriptionsState previous = std::exchange(m_value, next);
+    if (previous.launches != next.launches)
+        emit launchesChanged();
+    if (previous.agencyIds != next.agencyIds)
+        emit agenciesChanged();
+    if (previous.padIds != next.padIds)
+        emit padsChanged();
+    if (previous.total() != next.total())
+        emit totalChanged();
     emit changed();
 }
 

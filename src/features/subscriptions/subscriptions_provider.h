@@ -21,14 +21,14 @@
 class SubscriptionsNotifier : public WatchTracker
 {
     Q_OBJECT
-    Q_PROPERTY(QStringList launchIds READ launchIds NOTIFY changed)
-    Q_PROPERTY(QVariantList agencyIds READ agencyIdsForQml NOTIFY changed)
-    Q_PROPERTY(QVariantList padIds READ padIdsForQml NOTIFY changed)
-    Q_PROPERTY(QVariantList sortedLaunches READ sortedLaunchesForQml NOTIFY changed)
-    Q_PROPERTY(int launchCount READ launchCount NOTIFY changed)
-    Q_PROPERTY(int agencyCount READ agencyCount NOTIFY changed)
-    Q_PROPERTY(int padCount READ padCount NOTIFY changed)
-    Q_PROPERTY(int total READ total NOTIFY changed)
+    Q_PROPERTY(QStringList launchIds READ launchIds NOTIFY launchesChanged)
+    Q_PROPERTY(QVariantList agencyIds READ agencyIdsForQml NOTIFY agenciesChanged)
+    Q_PROPERTY(QVariantList padIds READ padIdsForQml NOTIFY padsChanged)
+    Q_PROPERTY(QVariantList sortedLaunches READ sortedLaunchesForQml NOTIFY launchesChanged)
+    Q_PROPERTY(int launchCount READ launchCount NOTIFY launchesChanged)
+    Q_PROPERTY(int agencyCount READ agencyCount NOTIFY agenciesChanged)
+    Q_PROPERTY(int padCount READ padCount NOTIFY padsChanged)
+    Q_PROPERTY(int total READ total NOTIFY totalChanged)
 public:
     static inline const QString storageKey = QStringLiteral("subscriptions.v1");
 
@@ -61,6 +61,11 @@ public:
     QFuture<void> reschedulesSettled() const { return m_rescheduleTail; }
 
 signals:
+    // The followed launches (their ids, snapshots or count) changed.
+    void launchesChanged();
+    void agenciesChanged();
+    void padsChanged();
+    void totalChanged();
     // A toggleLaunch finished: saved, and the reminder scheduled or cancelled.
     void launchToggled(const QString &launchId, bool subscribed);
 

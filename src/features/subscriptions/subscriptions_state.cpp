@@ -1,7 +1,7 @@
 #include "features/subscriptions/subscriptions_state.h"
 
 #include "core/utils/json_reader.h"
-#include "features/subscriptions/json_text.h"
+#include "core/utils/json_text.h"
 
 #include <QCborValue>
 #include <QJsonArray>

@@ -29,6 +29,7 @@ class LaunchStatus
     Q_PROPERTY(QString description READ description CONSTANT)
 
 public:
+    bool operator==(const LaunchStatus &) const = default;
     enum class Kind { Go, Tbd, Tbc, Success, Failure, PartialFailure, InFlight, Hold, Unknown };
     Q_ENUM(Kind)
 
@@ -54,6 +55,7 @@ class ImageRef
     Q_PROPERTY(QString thumbnailUrl READ thumbnailUrl CONSTANT)
 
 public:
+    bool operator==(const ImageRef &) const = default;
     ImageRef() = default;
     static std::optional<ImageRef> fromJson(const std::optional<QJsonObject> &json);
 
@@ -73,6 +75,7 @@ class Country
     Q_PROPERTY(QString label READ label CONSTANT)
 
 public:
+    bool operator==(const Country &) const = default;
     Country() = default;
     static std::optional<Country> fromJson(const std::optional<QJsonObject> &json);
 
@@ -109,6 +112,7 @@ class Agency
     Q_PROPERTY(QString typeLabel READ typeLabel CONSTANT)
 
 public:
+    bool operator==(const Agency &) const = default;
     Agency() = default;
     static Agency fromJson(const QJsonObject &json);
 
@@ -173,6 +177,7 @@ class PadLocation
     Q_PROPERTY(QString shortName READ shortName CONSTANT)
 
 public:
+    bool operator==(const PadLocation &) const = default;
     PadLocation() = default;
     static PadLocation fromJson(const QJsonObject &json);
 
@@ -202,6 +207,7 @@ class Pad
     Q_PROPERTY(QString shortPlace READ shortPlace CONSTANT)
 
 public:
+    bool operator==(const Pad &) const = default;
     Pad() = default;
     static Pad fromJson(const QJsonObject &json);
 
@@ -246,6 +252,7 @@ class Mission
     Q_PROPERTY(QString typeLabel READ typeLabel CONSTANT)
 
 public:
+    bool operator==(const Mission &) const = default;
     Mission() = default;
     static Mission fromJson(const QJsonObject &json);
 
@@ -291,6 +298,7 @@ class RocketConfiguration
     Q_PROPERTY(QVariant successfulLaunches READ successfulLaunchesForQml CONSTANT)
 
 public:
+    bool operator==(const RocketConfiguration &) const = default;
     RocketConfiguration() = default;
     static RocketConfiguration fromJson(const QJsonObject &json);
 
@@ -361,6 +369,7 @@ class PayloadFlight
     Q_PROPERTY(QVariant image READ imageForQml CONSTANT)
 
 public:
+    bool operator==(const PayloadFlight &) const = default;
     PayloadFlight() = default;
     static PayloadFlight fromJson(const QJsonObject &json);
 
@@ -403,6 +412,7 @@ class LauncherStage
     Q_PROPERTY(QVariant landingSuccess READ landingSuccessForQml CONSTANT)
 
 public:
+    bool operator==(const LauncherStage &) const = default;
     LauncherStage() = default;
     static LauncherStage fromJson(const QJsonObject &json);
 
@@ -435,6 +445,7 @@ class Rocket
     Q_PROPERTY(QVariantList payloads READ payloadsForQml CONSTANT)
 
 public:
+    bool operator==(const Rocket &) const = default;
     // The empty rocket: no configuration, no stages, no payloads.
     Rocket() = default;
     static Rocket fromJson(const std::optional<QJsonObject> &json);
@@ -463,6 +474,7 @@ class TimelineEvent
     Q_PROPERTY(QString tLabel READ tLabel CONSTANT)
 
 public:
+    bool operator==(const TimelineEvent &) const = default;
     TimelineEvent() = default;
     // None when "relative_time" is not a duration.
     static std::optional<TimelineEvent> fromJson(const QJsonObject &json);
@@ -498,6 +510,7 @@ class LaunchUpdate
     Q_PROPERTY(QVariant profileImage READ profileImageForQml CONSTANT)
 
 public:
+    bool operator==(const LaunchUpdate &) const = default;
     LaunchUpdate() = default;
     static LaunchUpdate fromJson(const QJsonObject &json);
 
@@ -533,6 +546,7 @@ class VidUrl
     Q_PROPERTY(QVariant youtubeId READ youtubeIdForQml CONSTANT)
 
 public:
+    bool operator==(const VidUrl &) const = default;
     VidUrl() = default;
     static VidUrl fromJson(const QJsonObject &json);
 
@@ -574,6 +588,7 @@ class Program
     Q_PROPERTY(QVariant image READ imageForQml CONSTANT)
 
 public:
+    bool operator==(const Program &) const = default;
     Program() = default;
     static Program fromJson(const QJsonObject &json);
 
@@ -627,6 +642,8 @@ class Launch
     Q_PROPERTY(QVariantList effectiveTimeline READ effectiveTimelineForQml CONSTANT)
 
 public:
+    // Records compare by content, so a list refresh can tell a changed launch from an unchanged one.
+    bool operator==(const Launch &other) const { return d == other.d || *d == *other.d; }
     Launch();
     static Launch fromJson(const QJsonObject &json);
 
@@ -717,6 +734,8 @@ private:
         QList<TimelineEvent> timeline;
         std::optional<qint64> orbitalLaunchAttemptCount;
         bool detailed = false;
+
+        bool operator==(const Data &) const = default;
     };
 
     explicit Launch(std::shared_ptr<const Data> data) : d(std::move(data)) {}

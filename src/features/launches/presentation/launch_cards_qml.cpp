@@ -2,6 +2,7 @@
 
 #include "core/utils/dates.h"
 #include "features/launches/presentation/launch_card_texts.h"
+#include "features/launches/presentation/launch_status_color.h"
 
 QString LaunchCards::countdown(const QDateTime &target, const QDateTime &now) const
 {
@@ -41,4 +42,9 @@ QString LaunchCards::placeLine(const Launch &launch) const
 QString LaunchCards::rowSecondLine(const Launch &launch) const
 {
     return LaunchCardTexts::rowSecondLine(launch);
+}
+
+QColor LaunchCards::launchStatusColor(const LaunchStatus &status, const AppColorScheme &scheme) const
+{
+    return ::launchStatusColor(status.kind(), scheme);
 }

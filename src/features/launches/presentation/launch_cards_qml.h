@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/theme/app_color_scheme.h"
 #include "features/launches/data/launch_models.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// The texts of the launch cards and live times, for QML.
+// The texts and colours of the launch cards and live times, for QML.
 class LaunchCards : public QObject
 {
     Q_OBJECT
@@ -25,4 +27,5 @@ public:
     Q_INVOKABLE QStringList heroTags(const Launch &launch) const;
     Q_INVOKABLE QString placeLine(const Launch &launch) const;
     Q_INVOKABLE QString rowSecondLine(const Launch &launch) const;
+    Q_INVOKABLE QColor launchStatusColor(const LaunchStatus &status, const AppColorScheme &scheme) const;
 };

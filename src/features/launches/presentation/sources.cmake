@@ -1,6 +1,10 @@
-# Launch presentation: record types for QML and the texts of the cards.
+# Launch presentation: record types for QML, the texts of the cards, and the launch lists and
+# detail that screens create.
 list(APPEND LUMAVERE_UI_SOURCES
   features/launches/presentation/launch_qml_types.h
+  features/launches/presentation/launch_status_color.h features/launches/presentation/launch_status_color.cpp
   features/launches/presentation/launch_card_texts.h features/launches/presentation/launch_card_texts.cpp
   features/launches/presentation/launch_cards_qml.h features/launches/presentation/launch_cards_qml.cpp
+  features/launches/presentation/launch_list_models.h features/launches/presentation/launch_list_models.cpp
+  features/launches/presentation/launch_detail.h features/launches/presentation/launch_detail.cpp
 )

@@ -1,21 +1,16 @@
 #include "features/launches/providers/cached_launch.h"
 
-#include "core/utils/variants.h"
 #include "features/launches/providers/list_data.h"
 
 CachedLaunch::CachedLaunch(QString id, AsyncProvider<QList<Launch>> *upcoming,
                            AsyncProvider<QList<Launch>> *previous, QObject *parent)
     : WatchTracker(parent), m_id(std::move(id)), m_upcoming(upcoming), m_previous(previous)
 {
-    // Watching both lists starts their requests if nothing has yet.
     connect(m_upcoming, &WatchTracker::changed, this, &CachedLaunch::recompute);
     connect(m_previous, &WatchTracker::changed, this, &CachedLaunch::recompute);
+    // Watching both lists starts their requests if nothing has yet.
+    watchInputsWhileWatched({m_upcoming, m_previous});
     recompute();
-}
-
-QVariant CachedLaunch::variantValue() const
-{
-    return variantOf(m_value);
 }
 
 void CachedLaunch::recompute()

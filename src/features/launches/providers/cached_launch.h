@@ -5,20 +5,17 @@
 #include "features/launches/data/launch_models.h"
 
 #include <QList>
-#include <QVariant>
 
 // A launch looked up by id in the lists already loaded: the upcoming one first, then the
 // previous one. The detail screen shows it while the detailed record loads.
 class CachedLaunch : public WatchTracker
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant value READ variantValue NOTIFY changed)
 public:
     CachedLaunch(QString id, AsyncProvider<QList<Launch>> *upcoming, AsyncProvider<QList<Launch>> *previous,
                  QObject *parent = nullptr);
 
     const std::optional<Launch> &value() const { return m_value; }
-    QVariant variantValue() const;
 
 private:
     void recompute();

@@ -1,6 +1,5 @@
 #include "features/launches/providers/filtered_upcoming.h"
 
-#include "core/utils/variants.h"
 #include "features/launches/providers/provider_filter.h"
 
 FilteredUpcoming::FilteredUpcoming(AsyncProvider<QList<Launch>> *upcoming, ProviderFilter *filter, QObject *parent)
@@ -8,12 +7,8 @@ FilteredUpcoming::FilteredUpcoming(AsyncProvider<QList<Launch>> *upcoming, Provi
 {
     connect(m_upcoming, &WatchTracker::changed, this, &FilteredUpcoming::recompute);
     connect(m_filter, &WatchTracker::changed, this, &FilteredUpcoming::recompute);
+    watchInputsWhileWatched({m_upcoming, m_filter});
     recompute();
-}
-
-QVariantList FilteredUpcoming::variantValue() const
-{
-    return m_value ? variantListOf(*m_value) : QVariantList();
 }
 
 void FilteredUpcoming::recompute()

@@ -5,7 +5,6 @@
 #include "features/launches/data/launch_models.h"
 
 #include <QList>
-#include <QVariantList>
 
 class ProviderFilter;
 
@@ -14,11 +13,6 @@ class ProviderFilter;
 class FilteredUpcoming : public WatchTracker
 {
     Q_OBJECT
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
-    Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
-    Q_PROPERTY(QVariantList value READ variantValue NOTIFY changed)
 public:
     FilteredUpcoming(AsyncProvider<QList<Launch>> *upcoming, ProviderFilter *filter, QObject *parent = nullptr);
 
@@ -27,7 +21,6 @@ public:
     bool hasError() const { return m_upcoming->hasError(); }
     QString errorMessage() const { return m_upcoming->errorMessage(); }
     const std::optional<QList<Launch>> &value() const { return m_value; }
-    QVariantList variantValue() const;
 
 private:
     void recompute();

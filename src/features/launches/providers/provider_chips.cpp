@@ -1,6 +1,5 @@
 #include "features/launches/providers/provider_chips.h"
 
-#include "core/utils/variants.h"
 #include "features/launches/providers/list_data.h"
 
 #include <algorithm>
@@ -42,12 +41,8 @@ ProviderChips::ProviderChips(AsyncProvider<QList<Launch>> *upcoming, QObject *pa
     : WatchTracker(parent), m_upcoming(upcoming)
 {
     connect(m_upcoming, &WatchTracker::changed, this, &ProviderChips::recompute);
+    watchInputsWhileWatched({m_upcoming});
     recompute();
-}
-
-QVariantList ProviderChips::variantValue() const
-{
-    return variantListOf(m_value);
 }
 
 void ProviderChips::recompute()

@@ -5,7 +5,6 @@
 #include "features/launches/data/launch_models.h"
 
 #include <QList>
-#include <QVariantList>
 
 // The agencies offered as filter chips: providers of the upcoming launches, grouped by
 // abbreviation, most launches first (ties keep their first appearance), at most six.
@@ -16,12 +15,10 @@ QList<Agency> providerChips(const QList<Launch> &upcoming);
 class ProviderChips : public WatchTracker
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList value READ variantValue NOTIFY changed)
 public:
     explicit ProviderChips(AsyncProvider<QList<Launch>> *upcoming, QObject *parent = nullptr);
 
     const QList<Agency> &value() const { return m_value; }
-    QVariantList variantValue() const;
 
 private:
     void recompute();

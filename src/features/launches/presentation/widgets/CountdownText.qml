@@ -10,8 +10,10 @@ Item {
     property var target
     property var textStyle: AppPaletteX.text.labelMedium
     property color color: textStyle.color
-    readonly property string text: target ? LaunchCards.countdown(target, Providers.now.value) : ""
+    readonly property string text: target ? LaunchCards.countdown(target, clock.now) : ""
     property string shownText
+
+    Clock { id: clock }
     property string previousText
     // 0 at the start of a switch, 1 when it is over.
     property real progress: 1

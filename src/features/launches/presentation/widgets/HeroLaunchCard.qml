@@ -8,7 +8,7 @@ Pressable {
     id: root
 
     property var launch
-    property bool useUtc: Providers.settings.useUtc
+    property bool useUtc: SettingsStore.useUtc
 
     pressedScale: 0.98
     tapCallback: function() { AppRouter.push(AppRouter.launchPath(root.launch.id)) }

@@ -12,16 +12,17 @@ Pressable {
     property string heroTag
     // Each row follows the stores by itself: only its own launch's subscription and
     // the UTC switch rebuild it.
-    property bool useUtc: Providers.settings.useUtc
-    property bool subscribed: !!launch && Providers.subscriptions.launchIds.includes(launch.id)
+    property bool useUtc: SettingsStore.useUtc
+    property bool subscribed: !!launch && SubscriptionsStore.launchIds.includes(launch.id)
     // The store is read at the tap; the toggle's result is not waited for.
-    property var toggleCallback: function(launch) { Providers.subscriptions.toggleLaunch(launch) }
+    property var toggleCallback: function(launch) { SubscriptionsStore.toggleLaunch(launch) }
     // Decided when the row is built (not on every clock tick).
     property bool canSubscribe: false
 
     function decideCanSubscribe() {
-        canSubscribe = !!launch && launch.canSubscribe(Providers.now.value);
+        canSubscribe = !!launch && launch.canSubscribe(clock.now);
     }
+    Clock { id: clock }
     onLaunchChanged: decideCanSubscribe()
     Component.onCompleted: decideCanSubscribe()
 

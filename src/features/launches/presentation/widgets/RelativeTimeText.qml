@@ -5,6 +5,8 @@ import Lumavere
 AppText {
     property var time
 
-    text: time ? LaunchCards.relative(time, Providers.now.value) : ""
+    text: time ? LaunchCards.relative(time, clock.now) : ""
     maximumLineCount: 1
+
+    Clock { id: clock }
 }

@@ -6,4 +6,5 @@ list(APPEND LUMAVERE_QML_FILES
   features/launches/presentation/widgets/LaunchRow.qml
   features/launches/presentation/widgets/HeroLaunchCardSkeleton.qml
   features/launches/presentation/widgets/LaunchRowSkeleton.qml
+  features/launches/presentation/widgets/StatusBadge.qml
 )

@@ -1,0 +1,66 @@
+#include "app/command_line.h"
+
+#include "build_settings.h"
+
+#include <QCommandLineParser>
+#include <QUrl>
+
+namespace {
+// A service address must be a plain web address; anything else would send requests (and the
+// cache keys built from them) somewhere no one meant.
+bool isServiceBase(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty() && !url.hasQuery() && !url.hasFragment() && url.userInfo().isEmpty();
+}
+
+CommandLine ending(int code, QString message, bool isError)
+{
+    CommandLine result;
+    result.exitCode = code;
+    result.message = std::move(message);
+    result.messageIsError = isError;
+    return result;
+}
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Lumavere: запуски ракет, обратный отсчёт, новости и напоминания."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Показать эту справку."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Показать версию."));
+    const QCommandLineOption launchApi(QStringLiteral("launch-api"),
+                                       QStringLiteral("Адрес сервиса запусков вместо встроенного (http или https)."),
+                                       QStringLiteral("URL"));
+    const QCommandLineOption newsApi(QStringLiteral("news-api"),
+                                     QStringLiteral("Адрес сервиса новостей вместо встроенного (http или https)."),
+                                     QStringLiteral("URL"));
+    parser.addOptions({help, version, launchApi, newsApi});
+
+    if (!parser.parse(arguments))
+        return ending(2, QStringLiteral("Lumavere: %1\nСправка: lumavere --help").arg(parser.errorText()), true);
+    if (parser.isSet(help))
+        return ending(0, parser.helpText(), false);
+    if (parser.isSet(version))
+        return ending(0, QStringLiteral("Lumavere %1").arg(QString::fromLatin1(BuildSettings::version)), false);
+    if (!parser.positionalArguments().isEmpty())
+        return ending(2, QStringLiteral("Lumavere: лишний аргумент «%1»\nСправка: lumavere --help")
+                             .arg(parser.positionalArguments().first()),
+                      true);
+
+    CommandLine result;
+    for (const auto &[option, target] : {std::pair{&launchApi, &result.launchApiBase}, std::pair{&newsApi, &result.newsApiBase}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString value = parser.value(*option);
+        if (!isServiceBase(value))
+            return ending(2, QStringLiteral("Lumavere: --%1 ждёт адрес http или https, а не «%2»")
+                                 .arg(option->names().first(), value),
+                          true);
+        *target = value.endsWith(QLatin1Char('/')) ? value.chopped(1) : value;
+    }
+    return result;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks of this run.
+struct CommandLine {
+    // Where requests go instead of the built-in service addresses (http or https with a host).
+    std::optional<QString> launchApiBase;
+    std::optional<QString> newsApiBase;
+    // Set when the run ends here (help, version, or a mistake): the text to print, the stream
+    // it goes to and the exit status.
+    std::optional<int> exitCode;
+    QString message;
+    bool messageIsError = false;
+};
+
+CommandLine parseCommandLine(const QStringList &arguments);

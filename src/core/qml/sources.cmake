@@ -1,0 +1,8 @@
+# How QML reaches the providers: the scope of each engine, list models over provider lists,
+# and the clock.
+list(APPEND LUMAVERE_UI_SOURCES
+  core/qml/engine_scope.h core/qml/engine_scope.cpp
+  core/qml/record_list_model.h core/qml/record_list_model.cpp
+  core/qml/list_feed.h
+  core/qml/clock.h core/qml/clock.cpp
+)

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/qml/record_list_model.h"
+
+#include <QVariant>
+
+class ProviderFilter;
+
+// The launch lists a screen shows, each a QML type that finds its providers itself:
+//   UpcomingLaunchesModel { id: upcoming }      ListView { model: upcoming; delegate: LaunchRow { launch: model.launch } }
+
+// The upcoming launches, narrowed to the chosen provider.
+class UpcomingLaunchesModel : public RecordListModel {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit UpcomingLaunchesModel(QObject *parent = nullptr) : RecordListModel("launch", parent) {}
+
+protected:
+    ListFeed feedIn(ProviderScope &scope) override;
+};
+
+// The launches that have already flown.
+class PreviousLaunchesModel : public RecordListModel {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit PreviousLaunchesModel(QObject *parent = nullptr) : RecordListModel("launch", parent) {}
+
+protected:
+    ListFeed feedIn(ProviderScope &scope) override;
+};
+
+// The launches found for `query` (fewer than two characters find nothing, without a request).
+class LaunchSearchModel : public RecordListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+public:
+    explicit LaunchSearchModel(QObject *parent = nullptr) : RecordListModel("launch", parent) {}
+
+    QString query() const { return m_query; }
+    void setQuery(const QString &query);
+
+signals:
+    void queryChanged();
+
+protected:
+    ListFeed feedIn(ProviderScope &scope) override;
+
+private:
+    QString m_query;
+};
+
+// The provider chips over the upcoming launches, and the chosen one (`selected`: an agency
+// abbreviation, or undefined for all).
+class ProviderChipsModel : public RecordListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant selected READ selected WRITE setSelected NOTIFY selectedChanged)
+public:
+    explicit ProviderChipsModel(QObject *parent = nullptr) : RecordListModel("agency", parent) {}
+
+    QVariant selected() const;
+    void setSelected(const QVariant &abbrev);
+
+signals:
+    void selectedChanged();
+
+protected:
+    ListFeed feedIn(ProviderScope &scope) override;
+
+private:
+    ProviderFilter *m_filter = nullptr;
+};
+
+// The active launch pads.
+class PadsModel : public RecordListModel {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit PadsModel(QObject *parent = nullptr) : RecordListModel("pad", parent) {}
+
+protected:
+    ListFeed feedIn(ProviderScope &scope) override;
+};
+
+// The featured agencies.
+class AgenciesModel : public RecordListModel {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit AgenciesModel(QObject *parent = nullptr) : RecordListModel("agency", parent) {}
+
+protected:
+    ListFeed feedIn(ProviderScope &scope) override;
+};

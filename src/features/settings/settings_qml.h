@@ -1,0 +1,18 @@
+#pragma once
+
+#include "features/settings/settings_provider.h"
+
+#include <QtQml/qqml.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+// The settings store of the engine's scope, for QML: `SettingsStore.useUtc`, `SettingsStore.setUseUtc(true)`.
+struct SettingsNotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(SettingsNotifier)
+    QML_NAMED_ELEMENT(SettingsStore)
+    QML_SINGLETON
+public:
+    static SettingsNotifier *create(QQmlEngine *engine, QJSEngine *);
+};

@@ -1,0 +1,137 @@
+import QtQuick
+import QtTest
+import Lumavere
+
+TestCase {
+    id: testCase
+    name: "LaunchCards"
+    width: 600
+    height: 800
+    visible: true
+    when: windowShown
+
+    readonly property var upcoming: fixtures.launches("ll2/upcoming_normal_page1.json")
+
+    Component { id: countdownComponent; CountdownText {} }
+    Component { id: rowComponent; LaunchRow { width: 400 } }
+    Component { id: heroComponent; HeroLaunchCard { width: 360 } }
+
+    function init() { testClock.setNow("2026-01-10T12:00:00Z") }
+
+    function test_countdownAcrossLiftOff() {
+        const countdown = createTemporaryObject(countdownComponent, testCase,
+                                                { target: new Date("2026-01-10T12:00:01Z") });
+        compare(countdown.shownText, "T-00:00:01");
+        testClock.setNow("2026-01-10T12:00:01Z");
+        compare(countdown.shownText, "T-00:00:00");
+        // Each change runs the switch: the previous value is drawn while it fades out.
+        compare(countdown.previousText, "T-00:00:01");
+        verify(countdown.progress < 1);
+        tryCompare(countdown, "progress", 1, 1000);
+        testClock.setNow("2026-01-10T12:00:02Z");
+        compare(countdown.shownText, "T+00:00:01");
+        // Digits sit in equal cells: "T-00:00:00" and "T+11:11:11" are equally wide.
+        const current = findChild(countdown, "current");
+        const zeros = current.implicitWidth;
+        testClock.setNow("2026-01-10T23:11:12Z");
+        compare(countdown.shownText, "T+11:11:11");
+        fuzzyCompare(findChild(countdown, "current").implicitWidth, zeros, 1.5);
+    }
+
+    function test_countdownDoesNotAnimateWithoutChange() {
+        const countdown = createTemporaryObject(countdownComponent, testCase,
+                                                { target: new Date("2026-01-10T13:00:00Z") });
+        tryCompare(countdown, "progress", 1);
+        testClock.setNow("2026-01-10T12:00:00Z");
+        compare(countdown.progress, 1);
+    }
+
+    function test_rowLines_data() {
+        const bare = fixtures.launch("cards/launch_bare.json");
+        const noLocation = fixtures.launch("cards/launch_pad_without_location.json");
+        return [
+            { tag: "pad with location", launch: upcoming[1], showStatus: false,
+              second: upcoming[1].pad.location.name, third: LaunchCards.dateTimeLine(upcoming[1].net, false) },
+            { tag: "no pad: rocket name", launch: bare, showStatus: false,
+              second: bare.rocketName, third: LaunchCards.dateTimeLine(bare.net, false) },
+            { tag: "pad without location", launch: noLocation, showStatus: false,
+              second: noLocation.pad.name, third: LaunchCards.dateTimeLine(noLocation.net, false) },
+            { tag: "with status: date only", launch: upcoming[2], showStatus: true,
+              second: upcoming[2].pad.location.name, third: LaunchCards.date(upcoming[2].net, false) },
+        ];
+    }
+
+    function test_rowLines(data) {
+        const row = createTemporaryObject(rowComponent, testCase, { launch: data.launch, showStatus: data.showStatus });
+        compare(findChild(row, "title").text, data.launch.displayTitle);
+        compare(findChild(row, "secondLine").text, data.second);
+        compare(findChild(row, "thirdLine").text, data.third);
+        compare(findChild(row, "statusBadge").visible, data.showStatus);
+    }
+
+    function test_utcSettingRerendersEveryDateLine() {
+        const row = createTemporaryObject(rowComponent, testCase, { launch: upcoming[4] });
+        const hero = createTemporaryObject(heroComponent, testCase, { launch: upcoming[1] });
+        verify(!findChild(row, "thirdLine").text.endsWith("(UTC)"));
+        SettingsStore.setUseUtc(true);
+        try {
+            verify(findChild(row, "thirdLine").text.endsWith("(UTC)"));
+            verify(findChild(hero, "dateLine").text.endsWith("(UTC)"));
+        } finally {
+            SettingsStore.setUseUtc(false);
+        }
+        verify(!findChild(hero, "dateLine").text.endsWith("(UTC)"));
+    }
+
+    function test_toggleFollowsTheSubscriptionsStore() {
+        const launch = upcoming[4];
+        const row = createTemporaryObject(rowComponent, testCase, { launch: launch });
+        const twin = createTemporaryObject(rowComponent, testCase, { launch: launch, y: 200 });
+        const toggle = findChild(row, "toggle");
+        verify(!toggle.subscribed);
+        mouseClick(toggle);
+        verify(SubscriptionsStore.launchIds.includes(launch.id));
+        verify(toggle.subscribed);
+        // Every row of the same launch follows the same store.
+        verify(findChild(twin, "toggle").subscribed);
+        mouseClick(toggle);
+        verify(!SubscriptionsStore.launchIds.includes(launch.id));
+        verify(!findChild(twin, "toggle").subscribed);
+    }
+
+    function test_canSubscribeDecidesToggleOrChevron_data() {
+        // Clock 2026-01-10 12:00 UTC.
+        return [
+            { tag: "TBD in the future: toggle", launch: upcoming[4], toggle: true },
+            { tag: "Go in the past: chevron", launch: upcoming[1], toggle: false },
+            { tag: "TBC earlier that day: chevron", launch: upcoming[3], toggle: false },
+        ];
+    }
+
+    function test_canSubscribeDecidesToggleOrChevron(data) {
+        const row = createTemporaryObject(rowComponent, testCase, { launch: data.launch });
+        compare(findChild(row, "toggle").visible, data.toggle);
+        compare(findChild(row, "chevron").visible, !data.toggle);
+    }
+
+    function test_toggleCallsBackWithTheLaunchAndRowTapDoesNot() {
+        const toggled = [];
+        const row = createTemporaryObject(rowComponent, testCase, {
+            launch: upcoming[4], toggleCallback: function(launch) { toggled.push(launch.id) } });
+        mouseClick(findChild(row, "toggle"));
+        compare(toggled, [upcoming[4].id]);
+        compare(AppRouter.location, "/launches");
+    }
+
+    function test_heroCardTexts() {
+        const live = fixtures.launch("cards/launch_live.json");
+        const hero = createTemporaryObject(heroComponent, testCase, { launch: live });
+        verify(!findChild(hero, "badgeShell").visible);
+        compare(findChild(hero, "heroImage").heroTag, "launch-image-" + live.id);
+        compare(Math.round(hero.height), Math.round(360 / 0.92));
+
+        const bare = createTemporaryObject(heroComponent, testCase, { launch: fixtures.launch("cards/launch_bare.json") });
+        verify(findChild(bare, "badgeShell").visible);
+        verify(!findChild(bare, "placeLine").visible);
+    }
+}

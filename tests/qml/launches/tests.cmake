@@ -1,2 +1,0 @@
-include(${CMAKE_CURRENT_LIST_DIR}/../qml_tests.cmake)
-lumavere_add_quick_test(tst_qml_launch_cards DIR qml/launches)

@@ -1,0 +1,58 @@
+#include "app/command_line.h"
+
+#include <QTest>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void serviceAddresses_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode"); // -1: the window opens
+        QTest::addColumn<QString>("launchApi");
+        QTest::addColumn<QString>("newsApi");
+        QTest::newRow("none") << QStringList{} << -1 << "" << "";
+        QTest::newRow("both, a trailing slash dropped")
+            << QStringList{"--launch-api", "http://127.0.0.1:8080/", "--news-api=https://news.example.org"} << -1
+            << "http://127.0.0.1:8080" << "https://news.example.org";
+        QTest::newRow("development instance") << QStringList{"--launch-api", "https://lldev.example.com"} << -1
+                                              << "https://lldev.example.com" << "";
+        QTest::newRow("file address refused") << QStringList{"--launch-api", "file:///etc"} << 2 << "" << "";
+        QTest::newRow("no host refused") << QStringList{"--news-api", "https://"} << 2 << "" << "";
+        QTest::newRow("custom scheme refused") << QStringList{"--news-api", "javascript:alert(1)"} << 2 << "" << "";
+        QTest::newRow("a query would change every request") << QStringList{"--launch-api", "http://h/?mode=x"} << 2
+                                                            << "" << "";
+        QTest::newRow("missing value") << QStringList{"--launch-api"} << 2 << "" << "";
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << "" << "";
+        QTest::newRow("stray argument") << QStringList{"launches"} << 2 << "" << "";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "" << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "" << "";
+    }
+
+    void serviceAddresses()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, launchApi);
+        QFETCH(QString, newsApi);
+        const CommandLine line = parseCommandLine(QStringList{"lumavere"} + arguments);
+        QCOMPARE(line.exitCode.value_or(-1), exitCode);
+        QCOMPARE(line.launchApiBase.value_or(QString()), launchApi);
+        QCOMPARE(line.newsApiBase.value_or(QString()), newsApi);
+        if (exitCode == 2) {
+            QVERIFY(line.messageIsError);
+            QVERIFY(line.message.startsWith("Lumavere: "));
+        }
+    }
+
+    void helpNamesTheOptionsAndVersionTheBuild()
+    {
+        const QString help = parseCommandLine({"lumavere", "--help"}).message;
+        QVERIFY(help.contains("--launch-api <URL>"));
+        QVERIFY(help.contains("--news-api <URL>"));
+        QCOMPARE(parseCommandLine({"lumavere", "--version"}).message, QStringLiteral("Lumavere 0.1.0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"

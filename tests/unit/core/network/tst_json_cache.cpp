@@ -1,0 +1,91 @@
+#include "await_future.h"
+
+#include "core/network/json_cache.h"
+#include "core/storage/prefs_store.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString address = QStringLiteral("https://h.example/v4/articles/?limit=30");
+}
+
+class JsonCacheTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<PrefsStore> m_prefs;
+    QDateTime m_now = QDateTime::fromMSecsSinceEpoch(Q_INT64_C(1751716800123), Qt::UTC);
+    std::unique_ptr<JsonCache> m_cache;
+
+private slots:
+    void init()
+    {
+        QString error;
+        m_prefs = PrefsStore::open(m_dir.filePath(QStringLiteral("%1.sqlite3").arg(QTest::currentTestFunction())),
+                                   &error);
+        QVERIFY2(m_prefs, qPrintable(error));
+        m_cache = std::make_unique<JsonCache>(m_prefs.get(), [this] { return m_now; });
+    }
+
+    void writeStoresTimeStampThenBodyWithoutWhiteSpace()
+    {
+        const QString body = QStringLiteral("a\"b\\c\n\t\x01/Юж");
+        QVERIFY(awaitFuture(m_cache->write(address, body)));
+        QCOMPARE(*m_prefs->getString("cache:" + address),
+                 QStringLiteral("{\"ts\":1751716800123,\"body\":\"a\\\"b\\\\c\\n\\t\\u0001/Юж\"}"));
+        const auto entry = m_cache->read(address);
+        QVERIFY(entry);
+        QCOMPARE(entry->body, body);
+        QCOMPARE(entry->savedAt, m_now);
+    }
+
+    void malformedEntryReadsAsNone_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("not json") << "not json";
+        QTest::newRow("list") << R"(["x"])";
+        QTest::newRow("real time stamp") << R"({"ts":1.5,"body":"{}"})";
+        QTest::newRow("text time stamp") << R"({"ts":"1","body":"{}"})";
+        QTest::newRow("body not a text") << R"({"ts":1,"body":{}})";
+        QTest::newRow("no time stamp") << R"({"body":"{}"})";
+    }
+
+    void malformedEntryReadsAsNone()
+    {
+        QFETCH(QString, stored);
+        m_prefs->setString("cache:" + address, stored);
+        QVERIFY(!m_cache->read(address));
+        QCOMPARE(m_cache->entryCount(), 1);
+    }
+
+    void clearRemovesOnlyCacheEntries()
+    {
+        m_prefs->setString("cache:" + address, "not json");
+        m_cache->write(address + "&page=2", "{}");
+        m_prefs->setString("settings.theme", "dark");
+        m_prefs->setString("subscriptions.v1", "{}");
+        m_prefs->setBool("settings.useUtc", true);
+        QCOMPARE(m_cache->entryCount(), 2);
+
+        QVERIFY(awaitFuture(m_cache->clear()));
+        QCOMPARE(m_cache->entryCount(), 0);
+        QCOMPARE(m_prefs->keys().size(), 3);
+
+        // The removals reached the disk.
+        const QString path = m_dir.filePath(QStringLiteral("clearRemovesOnlyCacheEntries.sqlite3"));
+        m_cache.reset();
+        m_prefs.reset();
+        QString error;
+        auto reopened = PrefsStore::open(path, &error);
+        QVERIFY(reopened);
+        auto keys = reopened->keys();
+        keys.sort();
+        QCOMPARE(keys, QStringList({"settings.theme", "settings.useUtc", "subscriptions.v1"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(JsonCacheTest)
+#include "tst_json_cache.moc"

@@ -1,0 +1,229 @@
+#include "features/notifications/desktop_notify_command.h"
+#include "features/notifications/reminder_units.h"
+#include "features/notifications/systemd_reminder_facility.h"
+
+#include "future_results.h"
+#include "fake_command_runner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString _hostileTitle = QStringLiteral("\"Q\" 'S' \\n %n %% $HOME ${PATH} $$ ; `id` \\\nновая строка\tтаб");
+
+QString _readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+Reminder _reminder(int id, const QString &title)
+{
+    return Reminder{id, title, QStringLiteral("Старт через 10 мин. Откройте трансляцию в Lumavere."),
+                    QStringLiteral("launch-%1").arg(id), QDateTime(QDate(2031, 7, 1), QTime(12, 20, 5), Qt::UTC)};
+}
+} // namespace
+
+class TestSystemdReminderFacility : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QString m_unitDir;
+    FakeCommandRunner *m_runner = nullptr;
+    std::unique_ptr<SystemdReminderFacility> m_facility;
+    bool m_hasNotifications = true;
+
+    ReminderAvailability initializeFacility()
+    {
+        m_runner = new FakeCommandRunner;
+        m_facility = std::make_unique<SystemdReminderFacility>(m_unitDir, std::unique_ptr<CommandRunner>(m_runner),
+                                                               [this] { return m_hasNotifications; });
+        return awaitResult(m_facility->initialize({QStringLiteral("Lumavere"), QStringLiteral("com.lumavere.lumavere"),
+                                                   QStringLiteral("guid")}));
+    }
+
+    QStringList unitFiles() const { return QDir(m_unitDir).entryList(QDir::Files, QDir::Name); }
+
+private slots:
+    void init()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("systemctl")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("busctl")).isEmpty())
+            QSKIP("systemctl or busctl is not installed");
+        m_unitDir = m_home.filePath(QStringLiteral("units-%1").arg(QTest::currentTestFunction()));
+        m_hasNotifications = true;
+        QVERIFY(initializeFacility().available);
+        QVERIFY(QDir(m_unitDir).exists());
+        QCOMPARE(m_runner->takeCommands(), QStringList{QStringLiteral("--user show-environment")});
+    }
+
+    void cleanup()
+    {
+        m_facility.reset();
+        QDir(m_unitDir).removeRecursively();
+    }
+
+    void unavailableWithoutUserManagerOrNotificationService()
+    {
+        m_facility.reset();
+        m_runner = new FakeCommandRunner;
+        m_runner->failing = {QStringLiteral("show-environment")};
+        m_facility = std::make_unique<SystemdReminderFacility>(m_unitDir, std::unique_ptr<CommandRunner>(m_runner),
+                                                               [] { return true; });
+        ReminderAvailability availability = awaitResult(m_facility->initialize({}));
+        QVERIFY(!availability.available);
+        QVERIFY(availability.reason.contains(QStringLiteral("systemd")));
+
+        m_hasNotifications = false;
+        availability = initializeFacility();
+        QVERIFY(!availability.available);
+        QVERIFY(availability.reason.contains(QStringLiteral("уведомлений")));
+    }
+
+    void scheduleWritesAndStartsOneTimer_data()
+    {
+        QTest::addColumn<ReminderDelivery>("delivery");
+        QTest::addColumn<QString>("accuracy");
+        QTest::newRow("exact") << ReminderDelivery::Exact << QStringLiteral("AccuracySec=1s\n");
+        QTest::newRow("inexact") << ReminderDelivery::Inexact << QString();
+    }
+
+    void scheduleWritesAndStartsOneTimer()
+    {
+        QFETCH(ReminderDelivery, delivery);
+        QFETCH(QString, accuracy);
+        awaitDone(m_facility->schedule(_reminder(42, QStringLiteral("Falcon 9 | Starlink")), delivery));
+        QCOMPARE(unitFiles(), QStringList({QStringLiteral("lumavere-reminder-42.service"),
+                                           QStringLiteral("lumavere-reminder-42.timer")}));
+        QCOMPARE(_readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-42.timer"))),
+                 QStringLiteral("[Unit]\nDescription=Lumavere reminder 42\n\n"
+                                "[Timer]\nOnCalendar=2031-07-01 12:20:05 UTC\nPersistent=true\n")
+                     + accuracy + QStringLiteral("\n[Install]\nWantedBy=timers.target\n"));
+        const QString service = _readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-42.service")));
+        QVERIFY(service.contains(QStringLiteral("\nType=oneshot\n")));
+        QVERIFY(service.contains(QStringLiteral("\"Lumavere\" \"0\" \"\" \"Falcon 9 | Starlink\" \"Старт через 10 мин. "
+                                                "Откройте трансляцию в Lumavere.\" \"0\" \"2\" \"desktop-entry\" \"s\" "
+                                                "\"com.lumavere.lumavere\" \"x-lumavere-launch-id\" \"s\" \"launch-42\" \"-1\"\n")));
+        QCOMPARE(m_runner->takeCommands(), QStringList({QStringLiteral("--user daemon-reload"),
+                                                        QStringLiteral("--user enable lumavere-reminder-42.timer"),
+                                                        QStringLiteral("--user restart lumavere-reminder-42.timer")}));
+    }
+
+    void refusedCommandIsAPlatformError()
+    {
+        m_runner->failing = {QStringLiteral("enable")};
+        try {
+            awaitDone(m_facility->schedule(_reminder(1, QString()), ReminderDelivery::Exact));
+            QFAIL("no error");
+        } catch (const ReminderPlatformError &error) {
+            QVERIFY(error.code().startsWith(QStringLiteral("systemctl enable: 1")));
+        }
+    }
+
+    void cancelOfAnUnknownIdDoesNothing()
+    {
+        QVERIFY(!awaitFailure(m_facility->cancel(7)));
+        QVERIFY(m_runner->takeCommands().isEmpty());
+    }
+
+    void cancelRemovesOneReminder()
+    {
+        awaitDone(m_facility->schedule(_reminder(1, QStringLiteral("a")), ReminderDelivery::Exact));
+        awaitDone(m_facility->schedule(_reminder(2, QStringLiteral("b")), ReminderDelivery::Exact));
+        m_runner->takeCommands();
+        awaitDone(m_facility->cancel(1));
+        QCOMPARE(unitFiles(), QStringList({QStringLiteral("lumavere-reminder-2.service"),
+                                           QStringLiteral("lumavere-reminder-2.timer")}));
+        QCOMPARE(m_runner->takeCommands(), QStringList({QStringLiteral("--user disable --now lumavere-reminder-1.timer"),
+                                                        QStringLiteral("--user daemon-reload")}));
+    }
+
+    void cancelAllLeavesOtherUnitsAlone()
+    {
+        const QStringList foreign = {QStringLiteral("backup.timer"), QStringLiteral("lumavere-reminder-abc.timer"),
+                                     QStringLiteral("lumavere-reminder-5.timer.bak"), QStringLiteral("xlumavere-reminder-5.timer"),
+                                     QStringLiteral("lumavere-reminder-05.timer"), QStringLiteral("lumavere-reminder-99999999999.service")};
+        for (const QString &name : foreign) {
+            QFile file(QDir(m_unitDir).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        awaitDone(m_facility->schedule(_reminder(5, QStringLiteral("a")), ReminderDelivery::Exact));
+        awaitDone(m_facility->schedule(_reminder(2147483647, QStringLiteral("b")), ReminderDelivery::Exact));
+        m_runner->takeCommands();
+        awaitDone(m_facility->cancelAll());
+        QStringList expected = foreign;
+        expected.sort();
+        QCOMPARE(unitFiles(), expected);
+        const QStringList commands = m_runner->takeCommands();
+        QCOMPARE(commands.size(), 2);
+        QVERIFY(commands[0].startsWith(QStringLiteral("--user disable --now ")));
+        QStringList timers = commands[0].mid(21).split(QLatin1Char(' '));
+        timers.sort();
+        QCOMPARE(timers, QStringList({QStringLiteral("lumavere-reminder-2147483647.timer"),
+                                      QStringLiteral("lumavere-reminder-5.timer")}));
+        QCOMPARE(commands[1], QStringLiteral("--user daemon-reload"));
+    }
+
+    void execArgumentEscaping_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("plain") << QStringLiteral("Falcon 9") << QStringLiteral("\"Falcon 9\"");
+        QTest::newRow("empty") << QString() << QStringLiteral("\"\"");
+        QTest::newRow("quotes") << QStringLiteral("a \"b\" 'c'") << QStringLiteral("\"a \\\"b\\\" 'c'\"");
+        QTest::newRow("backslash") << QStringLiteral("a\\b\\") << QStringLiteral("\"a\\\\b\\\\\"");
+        QTest::newRow("specifier") << QStringLiteral("100% %n%%") << QStringLiteral("\"100%% %%n%%%%\"");
+        QTest::newRow("environment") << QStringLiteral("$HOME ${PATH} $$") << QStringLiteral("\"$$HOME $${PATH} $$$$\"");
+        QTest::newRow("separators") << QStringLiteral("a ; b `id` | c && d") << QStringLiteral("\"a ; b `id` | c && d\"");
+        QTest::newRow("lone semicolon") << QStringLiteral(";") << QStringLiteral("\";\"");
+        QTest::newRow("line breaks") << QStringLiteral("a\nb\r\tc") << QStringLiteral("\"a\\nb\\r\\tc\"");
+        QTest::newRow("control") << QStringLiteral("a\x01\x7f") << QStringLiteral("\"a\\x01\\x7f\"");
+        QTest::newRow("nul") << QString(QStringLiteral("a%1b")).arg(QChar(0)) << QStringLiteral("\"ab\"");
+        QTest::newRow("cyrillic") << QStringLiteral("Союз-2.1б «Прогресс»") << QStringLiteral("\"Союз-2.1б «Прогресс»\"");
+        QTest::newRow("leading dash") << QStringLiteral("--help") << QStringLiteral("\"--help\"");
+    }
+
+    void execArgumentEscaping()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, word);
+        QCOMPARE(ReminderUnits::execArgument(argument), word);
+    }
+
+    void hostileTitlesGiveValidUnits_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("hostile") << _hostileTitle;
+        QTest::newRow("very long") << QString(20000, QLatin1Char('%')) + QString(20000, QChar(0x0416));
+        QTest::newRow("only a quote") << QStringLiteral("\"");
+        QTest::newRow("trailing backslash") << QStringLiteral("title\\");
+    }
+
+    void hostileTitlesGiveValidUnits()
+    {
+        QFETCH(QString, title);
+        const QString analyzer = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+        if (analyzer.isEmpty())
+            QSKIP("systemd-analyze is not installed");
+        awaitDone(m_facility->schedule(_reminder(3, title), ReminderDelivery::Exact));
+        const QString service = _readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-3.service")));
+        QCOMPARE(service.count(QLatin1Char('\n')), 6); // the title adds no line of its own
+        QVERIFY(service.contains(ReminderUnits::execArgument(title)));
+
+        QProcess verify;
+        verify.setWorkingDirectory(m_unitDir);
+        verify.start(analyzer, {QStringLiteral("verify"), QStringLiteral("./lumavere-reminder-3.timer"),
+                                QStringLiteral("./lumavere-reminder-3.service")});
+        QVERIFY(verify.waitForFinished(60000));
+        const QString complaints = QString::fromUtf8(verify.readAllStandardError());
+        QVERIFY2(verify.exitCode() == 0 && complaints.isEmpty(), qPrintable(complaints));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSystemdReminderFacility)
+#include "tst_systemd_reminder_facility.moc"

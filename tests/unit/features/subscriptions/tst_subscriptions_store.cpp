@@ -1,0 +1,268 @@
+#include "core/storage/prefs_store.h"
+#include "features/subscriptions/subscriptions_provider.h"
+
+#include "fake_reminder_facility.h"
+#include "future_results.h"
+
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+Launch _launch(const QString &id, const QDateTime &net)
+{
+    return Launch::fromJson(QJsonObject{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("name"), QStringLiteral("Falcon 9 | %1").arg(id)},
+        {QStringLiteral("net"), net.toString(Qt::ISODateWithMs)},
+        {QStringLiteral("pad"), QJsonObject{{QStringLiteral("name"), QStringLiteral("LC-39A")}}},
+    });
+}
+} // namespace
+
+// The real stores over a real preferences file, with a fake reminder facility underneath.
+class TestSubscriptionsStore : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<PrefsStore> m_prefs;
+    std::shared_ptr<FakeReminderFacility> m_facility;
+    std::unique_ptr<NotificationService> m_notifications;
+    std::unique_ptr<SettingsNotifier> m_settings;
+    std::unique_ptr<SubscriptionsNotifier> m_store;
+    const QDateTime m_tomorrow = QDateTime::currentDateTimeUtc().addDays(1);
+
+    void openStores(const std::optional<QString> &stored = std::nullopt)
+    {
+        QString error;
+        m_prefs = PrefsStore::open(m_dir.filePath(QStringLiteral("prefs.sqlite3")), &error);
+        QVERIFY2(m_prefs, qPrintable(error));
+        if (stored)
+            awaitDone(m_prefs->setString(SubscriptionsNotifier::storageKey, *stored));
+        m_facility = std::make_shared<FakeReminderFacility>();
+        m_notifications = std::make_unique<NotificationService>(m_facility);
+        m_settings = std::make_unique<SettingsNotifier>(m_prefs.get());
+        m_store = std::make_unique<SubscriptionsNotifier>(m_prefs.get(), m_settings.get(), m_notifications.get());
+    }
+
+    QString stored() const { return m_prefs->getString(SubscriptionsNotifier::storageKey).value_or(QString()); }
+    QStringList storedLaunchIds() const
+    {
+        QStringList ids;
+        for (const SubscribedLaunch &launch : SubscriptionsState::decode(stored()).launches)
+            ids << launch.id;
+        return ids;
+    }
+    QString reminderTime(const QString &launchId) const
+    {
+        const int id = NotificationService::idFor(launchId);
+        return m_facility->pending.contains(id) ? m_facility->pending.value(id).at.toString(Qt::ISODate) : QString();
+    }
+    // Waits for the reschedules, then lets any straggling continuation reach the facility:
+    // a run that was not stopped would still be scheduling.
+    void settle()
+    {
+        awaitDone(m_store->reschedulesSettled());
+        for (int quietTurns = 0; quietTurns < 20; ++quietTurns) {
+            const qsizetype before = m_facility->log.size();
+            QCoreApplication::processEvents();
+            if (m_facility->log.size() != before)
+                quietTurns = 0;
+        }
+    }
+
+private slots:
+    void init() { openStores(); }
+
+    void cleanup()
+    {
+        m_store.reset();
+        m_settings.reset();
+        m_notifications.reset();
+        m_prefs.reset();
+        QFile::remove(m_dir.filePath(QStringLiteral("prefs.sqlite3")));
+    }
+
+    void startsFromTheStoredDocument()
+    {
+        cleanup();
+        openStores(QStringLiteral("{\"launches\":[{\"id\":\"a\",\"net\":\"2025-07-01T12:30:00Z\"}],\"agencies\":[5]}"));
+        QCOMPARE(m_store->launchIds(), QStringList{QStringLiteral("a")});
+        QVERIFY(m_store->hasAgency(5));
+        QCOMPARE(m_store->total(), 2);
+        QVERIFY(m_facility->log.isEmpty());
+    }
+
+    void toggleLaunchTwice()
+    {
+        const Launch launch = _launch(QStringLiteral("a"), m_tomorrow);
+        QVERIFY(awaitResult(m_store->toggleLaunch(launch)));
+        QCOMPARE(storedLaunchIds(), QStringList{QStringLiteral("a")});
+        QCOMPARE(reminderTime(QStringLiteral("a")), m_tomorrow.addSecs(-10 * 60).toString(Qt::ISODate));
+        const SubscribedLaunch snapshot = m_store->value().launches.first();
+        QCOMPARE(snapshot.title, launch.displayTitle());
+        QCOMPARE(snapshot.place, std::optional<QString>(QStringLiteral("LC-39A")));
+        QCOMPARE(snapshot.imageUrl, std::nullopt);
+
+        QVERIFY(!awaitResult(m_store->toggleLaunch(launch)));
+        QVERIFY(storedLaunchIds().isEmpty());
+        QVERIFY(!m_store->hasLaunch(QStringLiteral("a")));
+        QVERIFY(m_facility->pending.isEmpty());
+        QCOMPARE(m_facility->log.last(), QStringLiteral("cancel %1").arg(NotificationService::idFor(QStringLiteral("a"))));
+    }
+
+    void theValueChangesBeforeTheWrite()
+    {
+        bool followedWhenNotified = false;
+        connect(m_store.get(), &SubscriptionsNotifier::changed, this,
+                [&] { followedWhenNotified = m_store->hasLaunch(QStringLiteral("a")) && stored().isEmpty(); });
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
+        QVERIFY(followedWhenNotified);
+    }
+
+    void resubscribingMovesToTheEnd()
+    {
+        for (const QString &id : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("a")})
+            awaitDone(m_store->toggleLaunch(_launch(id, m_tomorrow)));
+        QCOMPARE(storedLaunchIds(), QStringList({QStringLiteral("b"), QStringLiteral("a")}));
+    }
+
+    void subscribingInsideTheLeadTimeSchedulesNothing()
+    {
+        QVERIFY(awaitResult(m_store->toggleLaunch(_launch(QStringLiteral("soon"), QDateTime::currentDateTimeUtc().addSecs(5 * 60)))));
+        QCOMPARE(storedLaunchIds(), QStringList{QStringLiteral("soon")});
+        QVERIFY(m_facility->log.isEmpty());
+    }
+
+    void removeLaunchCancelsEvenWhenNotFollowed()
+    {
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
+        QVERIFY(!awaitFailure(m_store->removeLaunch(QStringLiteral("unknown"))));
+        QCOMPARE(storedLaunchIds(), QStringList{QStringLiteral("a")});
+        QVERIFY(!awaitFailure(m_store->removeLaunch(QStringLiteral("a"))));
+        QVERIFY(storedLaunchIds().isEmpty());
+        QCOMPARE(m_facility->log.mid(1), QStringList({QStringLiteral("cancel %1").arg(NotificationService::idFor(QStringLiteral("unknown"))),
+                                                      QStringLiteral("cancel %1").arg(NotificationService::idFor(QStringLiteral("a")))}));
+    }
+
+    void toggleAgencyStoredForm()
+    {
+        QVERIFY(awaitResult(m_store->toggleAgency(121)));
+        QCOMPARE(stored(), QStringLiteral("{\"launches\":[],\"agencies\":[121],\"pads\":[]}"));
+        QVERIFY(!awaitResult(m_store->toggleAgency(121)));
+        QCOMPARE(stored(), QStringLiteral("{\"launches\":[],\"agencies\":[],\"pads\":[]}"));
+        QVERIFY(awaitResult(m_store->togglePad(87)));
+        QCOMPARE(stored(), QStringLiteral("{\"launches\":[],\"agencies\":[],\"pads\":[87]}"));
+        QVERIFY(m_facility->log.isEmpty());
+    }
+
+    void remindersOffThenOnReschedulesEveryFutureSnapshot()
+    {
+        awaitDone(m_settings->setNotificationsEnabled(false));
+        settle();
+        m_facility->log.clear();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("past"), now.addDays(-1))));
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("b"), now.addDays(2))));
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("c"), now.addDays(3))));
+        QVERIFY(m_facility->log.isEmpty());
+
+        awaitDone(m_settings->setNotificationsEnabled(true));
+        settle();
+        QCOMPARE(m_facility->log, QStringList({QStringLiteral("cancelAll"),
+                                               QStringLiteral("schedule %1 exact").arg(NotificationService::idFor(QStringLiteral("b"))),
+                                               QStringLiteral("schedule %1 exact").arg(NotificationService::idFor(QStringLiteral("c")))}));
+    }
+
+    void onlyLeadTimeAndSwitchReschedule()
+    {
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
+        m_facility->log.clear();
+        awaitDone(m_settings->setThemeMode(SettingsState::ThemeMode::Dark));
+        awaitDone(m_settings->setUseUtc(true));
+        awaitDone(m_settings->setLeadMinutes(10));
+        settle();
+        QVERIFY(m_facility->log.isEmpty());
+
+        awaitDone(m_settings->setLeadMinutes(30));
+        settle();
+        QCOMPARE(m_facility->log.first(), QStringLiteral("cancelAll"));
+        QCOMPARE(reminderTime(QStringLiteral("a")), m_tomorrow.addSecs(-30 * 60).toString(Qt::ISODate));
+    }
+
+    void overlappingReschedulesEndWithTheLatestSettings_data()
+    {
+        QTest::addColumn<QList<int>>("leadChanges");
+        QTest::addColumn<bool>("switchOffLast");
+        QTest::newRow("10, 30, 60") << QList<int>{30, 60} << false;
+        QTest::newRow("30, then reminders off") << QList<int>{30} << true;
+    }
+
+    void overlappingReschedulesEndWithTheLatestSettings()
+    {
+        QFETCH(QList<int>, leadChanges);
+        QFETCH(bool, switchOffLast);
+        for (int i = 0; i < 5; ++i)
+            awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("l%1").arg(i), m_tomorrow.addSecs(i * 3600))));
+        // The changes come faster than any reschedule can finish.
+        for (int minutes : leadChanges)
+            m_settings->setLeadMinutes(minutes);
+        if (switchOffLast)
+            m_settings->setNotificationsEnabled(false);
+        settle();
+        if (switchOffLast) {
+            QVERIFY(m_facility->pending.isEmpty());
+            return;
+        }
+        QCOMPARE(m_facility->pending.size(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(reminderTime(QStringLiteral("l%1").arg(i)), m_tomorrow.addSecs(i * 3600 - 60 * 60).toString(Qt::ISODate));
+    }
+
+    // The launch list changes while a reschedule is half-way through it: the reminders left
+    // afterwards must follow the list as it is now, not as it was when the run began.
+    void followingChangesDuringARescheduleWin_data()
+    {
+        QTest::addColumn<bool>("resubscribe");
+        QTest::newRow("unsubscribed") << false;
+        QTest::newRow("resubscribed with a later time") << true;
+    }
+
+    void followingChangesDuringARescheduleWin()
+    {
+        QFETCH(bool, resubscribe);
+        for (int i = 0; i < 4; ++i)
+            awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("l%1").arg(i), m_tomorrow.addSecs(i * 3600))));
+        const QDateTime moved = m_tomorrow.addDays(2);
+        bool changed = false;
+        // While the run's first request is held, the user unfollows l3 (and follows it again),
+        // each step finished, so the run reaches l3 only afterwards, as it does with a slow system.
+        m_facility->onScheduleRequest = [&](const Reminder &reminder) {
+            if (changed || reminder.id != NotificationService::idFor(QStringLiteral("l0")))
+                return;
+            changed = true;
+            awaitDone(m_store->removeLaunch(QStringLiteral("l3")));
+            if (resubscribe)
+                awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("l3"), moved)));
+        };
+        m_settings->setLeadMinutes(30);
+        settle();
+        QVERIFY(changed);
+        QCOMPARE(reminderTime(QStringLiteral("l3")), resubscribe ? moved.addSecs(-30 * 60).toString(Qt::ISODate) : QString());
+        QCOMPARE(m_facility->pending.size(), resubscribe ? 4 : 3);
+    }
+
+    void unavailableRemindersStillStoreSubscriptions()
+    {
+        m_facility->availability = {false, QStringLiteral("нет пользовательского экземпляра systemd")};
+        QTest::ignoreMessage(QtInfoMsg, "Lumavere: напоминания недоступны: нет пользовательского экземпляра systemd");
+        QVERIFY(awaitResult(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow))));
+        QCOMPARE(storedLaunchIds(), QStringList{QStringLiteral("a")});
+        QVERIFY(!awaitFailure(m_store->removeLaunch(QStringLiteral("a"))));
+        QVERIFY(m_facility->log.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSubscriptionsStore)
+#include "tst_subscriptions_store.moc"

@@ -1,1 +1,0 @@
-lumavere_add_test(tst_launch_card_texts SOURCES unit/launch_cards/tst_launch_card_texts.cpp LIBS lumavere_ui)

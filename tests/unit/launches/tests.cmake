@@ -1,3 +1,0 @@
-lumavere_add_test(tst_launch_models SOURCES unit/launches/tst_launch_models.cpp)
-lumavere_add_test(tst_launch_fixtures SOURCES unit/launches/tst_launch_fixtures.cpp)
-lumavere_add_test(tst_launch_labels SOURCES unit/launches/tst_launch_labels.cpp)

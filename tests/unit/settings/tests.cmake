@@ -1,1 +1,0 @@
-lumavere_add_test(test_settings_store SOURCES unit/settings/test_settings_store.cpp)

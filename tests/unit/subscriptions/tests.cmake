@@ -1,2 +1,0 @@
-lumavere_add_test(test_subscriptions_state SOURCES unit/subscriptions/test_subscriptions_state.cpp)
-lumavere_add_test(test_subscriptions_store SOURCES unit/subscriptions/test_subscriptions_store.cpp)

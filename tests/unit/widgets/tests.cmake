@@ -1,1 +1,0 @@
-lumavere_add_test(tst_widget_rules SOURCES unit/widgets/tst_widget_rules.cpp LIBS lumavere_ui)
