@@ -1,6 +1,7 @@
 #include "core/qml/record_list_model.h"
 
 #include "core/qml/engine_scope.h"
+#include "core/qml/settle_callback.h"
 
 #include <QHash>
 #include <QSet>
@@ -102,13 +103,7 @@ void RecordListModel::refresh(const QJSValue &onSettled)
 {
     if (!m_feed.run)
         return;
-    QFuture<void> settled = m_feed.run->refresh();
-    if (onSettled.isCallable()) {
-        settled.then(this, [onSettled] {
-            QJSValue callback = onSettled;
-            callback.call();
-        });
-    }
+    callWhenSettled(m_feed.run->refresh(), this, onSettled);
 }
 
 QFuture<void> RecordListModel::refreshed()

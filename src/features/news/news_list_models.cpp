@@ -15,16 +15,7 @@ ListFeed LatestNewsModel::feedIn(ProviderScope &scope)
     return listFeedOf(scope.read(latestNewsProvider), articleKey);
 }
 
-void NewsSearchModel::setQuery(const QString &query)
-{
-    if (query == m_query)
-        return;
-    m_query = query;
-    emit queryChanged();
-    reattach();
-}
-
 ListFeed NewsSearchModel::feedIn(ProviderScope &scope)
 {
-    return listFeedOf(scope.read(searchNewsProvider, m_query), articleKey);
+    return listFeedOf(scope.read(searchNewsProvider, query()), articleKey);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/qml/query_list_model.h"
 #include "core/qml/record_list_model.h"
 
 // The article lists a screen shows; each finds its providers itself:
@@ -17,22 +18,12 @@ protected:
 };
 
 // The articles found for `query` (fewer than two characters find nothing, without a request).
-class NewsSearchModel : public RecordListModel {
+class NewsSearchModel : public QueryListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
 public:
-    explicit NewsSearchModel(QObject *parent = nullptr) : RecordListModel("article", parent) {}
-
-    QString query() const { return m_query; }
-    void setQuery(const QString &query);
-
-signals:
-    void queryChanged();
+    explicit NewsSearchModel(QObject *parent = nullptr) : QueryListModel("article", parent) {}
 
 protected:
     ListFeed feedIn(ProviderScope &scope) override;
-
-private:
-    QString m_query;
 };

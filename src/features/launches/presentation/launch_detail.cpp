@@ -1,9 +1,8 @@
 #include "features/launches/presentation/launch_detail.h"
 
 #include "core/qml/engine_scope.h"
+#include "core/qml/settle_callback.h"
 #include "features/launches/providers/launch_providers.h"
-
-#include <QJSValue>
 
 LaunchDetail::LaunchDetail(QObject *parent) : QObject(parent) {}
 
@@ -42,13 +41,7 @@ void LaunchDetail::refresh(const QJSValue &onSettled)
 {
     if (!m_detail)
         return;
-    QFuture<void> settled = m_detail->refresh();
-    if (onSettled.isCallable()) {
-        settled.then(this, [onSettled] {
-            QJSValue callback = onSettled;
-            callback.call();
-        });
-    }
+    callWhenSettled(m_detail->refresh(), this, onSettled);
 }
 
 void LaunchDetail::retry()

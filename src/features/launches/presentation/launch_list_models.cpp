@@ -28,18 +28,9 @@ ListFeed PreviousLaunchesModel::feedIn(ProviderScope &scope)
     return listFeedOf(scope.read(previousLaunchesProvider), launchKey);
 }
 
-void LaunchSearchModel::setQuery(const QString &query)
-{
-    if (query == m_query)
-        return;
-    m_query = query;
-    emit queryChanged();
-    reattach();
-}
-
 ListFeed LaunchSearchModel::feedIn(ProviderScope &scope)
 {
-    return listFeedOf(scope.read(searchLaunchesProvider, m_query), launchKey);
+    return listFeedOf(scope.read(searchLaunchesProvider, query()), launchKey);
 }
 
 QVariant ProviderChipsModel::selected() const

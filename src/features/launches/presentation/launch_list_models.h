@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/qml/query_list_model.h"
 #include "core/qml/record_list_model.h"
 
 #include <QVariant>
@@ -32,24 +33,14 @@ protected:
 };
 
 // The launches found for `query` (fewer than two characters find nothing, without a request).
-class LaunchSearchModel : public RecordListModel {
+class LaunchSearchModel : public QueryListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
 public:
-    explicit LaunchSearchModel(QObject *parent = nullptr) : RecordListModel("launch", parent) {}
-
-    QString query() const { return m_query; }
-    void setQuery(const QString &query);
-
-signals:
-    void queryChanged();
+    explicit LaunchSearchModel(QObject *parent = nullptr) : QueryListModel("launch", parent) {}
 
 protected:
     ListFeed feedIn(ProviderScope &scope) override;
-
-private:
-    QString m_query;
 };
 
 // The provider chips over the upcoming launches, and the chosen one (`selected`: an agency
