@@ -9,6 +9,7 @@
 #include "app/startup_scope.h"
 #include "app/theme/app_fonts.h"
 #include "app/theme/app_palette_x.h"
+#include "core/desktop/desktop.h"
 #include "core/network/now_provider.h"
 #include "core/storage/prefs_store.h"
 #include "core/state/provider_scope.h"
@@ -51,6 +52,8 @@ int main(int argc, char *argv[])
     }
 
     loadAppFonts();
+    // Pages never hand an address to the desktop.
+    Desktop::setOpener([](const QUrl &) { return false; });
 
     // Cards read the settings and subscriptions stores: a fresh store gives them the defaults.
     QTemporaryDir storeDir;

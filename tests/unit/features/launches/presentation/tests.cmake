@@ -1,0 +1,1 @@
+lumavere_add_test(tst_detail_view_rules SOURCES unit/features/launches/presentation/tst_detail_view_rules.cpp LIBS lumavere_ui)
