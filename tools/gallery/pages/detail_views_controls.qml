@@ -34,12 +34,12 @@ SnackBarHost {
             CircleIconButton { anchors.verticalCenter: parent.verticalCenter; icon: "share"; tooltip: "Поделиться"; tapCallback: function() {} }
         }
 
+        // The summary's three cells: equal widths, no gap.
         Row {
             width: parent.inner
-            spacing: 12
-            InfoCell { width: (parent.width - 24) / 3; icon: "schedule"; caption: "Старт"; value: "17 дек 2025 • 16:42 (UTC+3)" }
-            InfoCell { width: (parent.width - 24) / 3; icon: "place"; caption: "Площадка"; value: "Cape Canaveral SFS, FL" }
-            InfoCell { width: (parent.width - 24) / 3; icon: "check_circle"; caption: "Статус"; value: "Подтверждён"; valueColor: AppPaletteX.green }
+            InfoCell { width: parent.width / 3; icon: "schedule"; caption: "17 дек 2025"; value: "16:42 (UTC+3)" }
+            InfoCell { width: parent.width / 3; icon: "place"; caption: "Площадка"; value: "Cape Canaveral SFS, FL, США" }
+            InfoCell { width: parent.width / 3; icon: "flag"; caption: "Статус"; value: "Подтверждён"; valueColor: AppPaletteX.green }
         }
 
         SubTitle { width: parent.inner; title: "Характеристики ракеты" }
