@@ -448,11 +448,12 @@ TestCase {
         const timeline = createTemporaryObject(timelineComponent, testCase,
                                                { events: windowOnly.effectiveTimeline, synthetic: true });
         const rows = rowsOf(timeline);
+        // The last row waits 3 × 70 ms, hidden and 6 % of its width to the right.
+        compare(rows[3].enterDelay, 210);
         compare(rows[3].opacity, 0);
-        tryVerify(() => rows[0].opacity > 0, 500);
-        // Row 3 waits 210 ms; the first has started well before.
-        verify(rows[3].opacity === 0 || rows[0].opacity === 1);
+        fuzzyCompare(rows[3].transform[0].x, 400 * 0.06, 0.01);
         tryCompare(rows[3], "opacity", 1, 2000);
         compare(rows[3].transform[0].x, 0);
+        compare(rows.map(r => r.enterDelay), [0, 70, 140, 210]);
     }
 }
