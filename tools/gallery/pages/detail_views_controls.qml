@@ -2,7 +2,7 @@ import QtQuick
 import Lumavere
 
 // The small views of the launch detail: header buttons, summary cells,
-// section titles, specification grids, link chips and the failure snack bar.
+// section titles, characteristics grids, link chips and the failure snack bar.
 SnackBarHost {
     id: host
 
