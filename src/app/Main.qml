@@ -24,7 +24,12 @@ ApplicationWindow {
         }
     }
 
-    AppContent {
+    // Snack bars of every page float over the whole content unless a page has its own host.
+    SnackBarHost {
         anchors.fill: parent
+
+        AppContent {
+            anchors.fill: parent
+        }
     }
 }

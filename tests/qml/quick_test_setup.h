@@ -4,9 +4,10 @@
 
 #include "app/qml_module.h"
 #include "app/startup_scope.h"
+#include "core/clock/now_provider.h"
+#include "core/desktop/desktop.h"
 #include "core/qml/engine_scope.h"
 #include "core/theme/app_fonts.h"
-#include "core/clock/now_provider.h"
 #include "core/storage/prefs_store.h"
 #include "core/state/provider_scope.h"
 #include "features/notifications/notification_service.h"
@@ -16,7 +17,9 @@
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -41,16 +44,53 @@ private:
     NowProvider *m_now;
 };
 
-// Shared set-up of the QML test runners: the application fonts, the "Lumavere" module, and for
-// every test file (each has an engine of its own) a provider scope of its own, wired as at
-// start-up over a fresh store with reminders on a fake facility, with a fixed clock
-// ("testClock"), and the fixture reader ("fixtures").
+// Stands in for the desktop's URL handler, so QML tests never start a browser: records
+// every address handed over and answers with `succeeds`.
+class TestUrlOpener : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList opened READ opened NOTIFY openedChanged)
+    Q_PROPERTY(bool succeeds MEMBER m_succeeds)
+
+public:
+    using QObject::QObject;
+
+    QStringList opened() const { return m_opened; }
+    bool open(const QUrl &url)
+    {
+        m_opened.append(url.toString(QUrl::FullyEncoded));
+        emit openedChanged();
+        return m_succeeds;
+    }
+    Q_INVOKABLE void reset()
+    {
+        m_opened.clear();
+        m_succeeds = true;
+        emit openedChanged();
+    }
+
+signals:
+    void openedChanged();
+
+private:
+    QStringList m_opened;
+    bool m_succeeds = true;
+};
+
+// Shared set-up of the QML test runners: the application fonts, the "Lumavere" module, a URL
+// handler that opens nothing ("testUrlOpener"), and for every test file (each has an engine of
+// its own) a provider scope of its own, wired as at start-up over a fresh store with reminders
+// on a fake facility, with a fixed clock ("testClock"), and the fixture reader ("fixtures").
 class LumavereQuickTestSetup : public QObject
 {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { loadAppFonts(); }
+    void applicationAvailable()
+    {
+        loadAppFonts();
+        Desktop::setOpener([this](const QUrl &url) { return m_urlOpener.open(url); });
+    }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -67,10 +107,13 @@ public slots:
         useLumavereModule(*engine);
         setEngineScope(*engine, scope);
         engine->rootContext()->setContextProperty(QStringLiteral("testClock"), new TestClock(now, engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("testUrlOpener"), &m_urlOpener);
         engine->rootContext()->setContextProperty(QStringLiteral("fixtures"),
                                                   new FixtureLoader(QStringLiteral(LUMAVERE_FIXTURES_DIR), engine));
     }
+    void cleanupTestCase() { Desktop::setOpener({}); }
 
 private:
     std::vector<std::unique_ptr<QTemporaryDir>> m_storeDirs;
+    TestUrlOpener m_urlOpener;
 };

@@ -10,6 +10,8 @@
 #include <QQuickView>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Long enough for entry animations (300-350 ms) to finish before the grab.
@@ -57,9 +59,12 @@ QString GalleryRenderer::render(const QString &page, bool dark, QSize size, cons
     if (!pageNow.isEmpty())
         m_now.setFixed(QDateTime::fromString(pageNow, Qt::ISODate).toUTC());
 
+    // A page whose entrance runs longer says how long (property int gallerySettleMs).
+    const int settleMs = std::max(kSettleMs, view.rootObject()->property("pageSettleMs").toInt());
+
     view.resize(size);
     view.show();
-    waitFor(kSettleMs);
+    waitFor(settleMs);
     const QImage image = view.grabWindow();
     if (image.isNull())
         return QStringLiteral("grab failed");

@@ -7,10 +7,11 @@
 #include "app/headless_rendering.h"
 #include "app/qml_module.h"
 #include "app/startup_scope.h"
+#include "core/clock/now_provider.h"
+#include "core/desktop/desktop.h"
 #include "core/qml/engine_scope.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/app_palette_x.h"
-#include "core/clock/now_provider.h"
 #include "core/storage/prefs_store.h"
 #include "core/state/provider_scope.h"
 #include "core/widgets/network_image_cache.h"
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
     }
 
     loadAppFonts();
+    // Pages never hand an address to the desktop.
+    Desktop::setOpener([](const QUrl &) { return false; });
 
     // Cards read the settings and subscriptions stores: a fresh store gives them the defaults.
     QTemporaryDir storeDir;

@@ -33,4 +33,10 @@ list(APPEND LUMAVERE_QML_FILES
   core/widgets/ErrorView.qml
   core/widgets/EmptyView.qml
   core/widgets/LumavereLogo.qml
+  core/widgets/TabularText.qml
+  core/widgets/SnackBarHost.qml
+  core/widgets/SnackBars.qml
+)
+list(APPEND LUMAVERE_QML_SINGLETONS
+  core/widgets/SnackBars.qml
 )

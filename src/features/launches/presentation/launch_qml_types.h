@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/launches/data/launch_models.h"
+#include "features/launches/presentation/launch_timeline_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -60,4 +61,25 @@ struct RocketForeign
     Q_GADGET
     QML_FOREIGN(Rocket)
     QML_VALUE_TYPE(rocket)
+};
+
+struct TimelineEventForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TimelineEvent)
+    QML_VALUE_TYPE(timelineEvent)
+};
+
+struct LaunchUpdateForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LaunchUpdate)
+    QML_VALUE_TYPE(launchUpdate)
+};
+
+struct TimelineEntryForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TimelineEntry)
+    QML_VALUE_TYPE(timelineEntry)
 };

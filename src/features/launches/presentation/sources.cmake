@@ -8,3 +8,9 @@ list(APPEND LUMAVERE_UI_SOURCES
   features/launches/presentation/launch_list_models.h features/launches/presentation/launch_list_models.cpp
   features/launches/presentation/launch_detail.h features/launches/presentation/launch_detail.cpp
 )
+# Rules and texts of the launch detail views.
+list(APPEND LUMAVERE_UI_SOURCES
+  features/launches/presentation/link_chip_text.h features/launches/presentation/link_chip_text.cpp
+  features/launches/presentation/launch_timeline_rows.h features/launches/presentation/launch_timeline_rows.cpp
+  features/launches/presentation/detail_views_qml.h features/launches/presentation/detail_views_qml.cpp
+)

@@ -79,4 +79,46 @@ TestCase {
         compare(p.taps, 0);
         tryCompare(content(p), "scale", 1.0, 1000);
     }
+
+    function test_longPressTapsUnlessHoldCancelsIt_data() {
+        return [
+            { tag: "hold then release taps", holdCancelsTap: false, taps: 1 },
+            { tag: "hold cancels the tap", holdCancelsTap: true, taps: 0 },
+        ];
+    }
+
+    function test_longPressTapsUnlessHoldCancelsIt(data) {
+        const p = createTemporaryObject(pressableComponent, testCase, { holdCancelsTap: data.holdCancelsTap });
+        let held = 0;
+        p.held.connect(function() { held += 1 });
+        p.tapCallback = function() { p.taps += 1 };
+        mousePress(p, 50, 50);
+        tryCompare(p, "pressed", true);
+        tryVerify(function() { return held === 1 }, 3000);
+        mouseRelease(p, 50, 50);
+        compare(p.taps, data.taps);
+    }
+
+    function test_keyboardAndHover() {
+        const still = createTemporaryObject(pressableComponent, testCase);
+        verify(!still.activeFocusOnTab);
+
+        const p = createTemporaryObject(pressableComponent, testCase, { x: 150 });
+        p.tapCallback = function() { p.taps += 1 };
+        verify(p.activeFocusOnTab);
+        verify(!findChild(p, "focusRing").visible);
+        p.forceActiveFocus();
+        verify(findChild(p, "focusRing").visible);
+        keyClick(Qt.Key_Return);
+        keyClick(Qt.Key_Enter);
+        keyClick(Qt.Key_Space);
+        compare(p.taps, 3);
+        keyClick(Qt.Key_A);
+        compare(p.taps, 3);
+
+        mouseMove(p, 50, 50);
+        verify(p.hovered);
+        mouseMove(testCase, 390, 390);
+        verify(!p.hovered);
+    }
 }

@@ -42,53 +42,20 @@ Item {
         duration: 220
     }
 
-    FontMetrics {
-        id: metrics
-        font: current.font
-    }
-    readonly property real digitWidth: {
-        let widest = 0;
-        for (let d = 0; d < 10; ++d)
-            widest = Math.max(widest, metrics.advanceWidth(String(d)));
-        return widest;
-    }
-
-    component TabularText: Row {
-        id: line
-        property string text
-        readonly property font font: probe.font
-        Text {
-            id: probe
-            visible: false
-            font.family: root.textStyle.font.family
-            font.pixelSize: root.textStyle.font.pixelSize
-            font.weight: root.textStyle.font.weight
-            font.letterSpacing: root.textStyle.font.letterSpacing
-        }
-        Repeater {
-            model: line.text.length
-            delegate: Text {
-                required property int index
-                readonly property string glyph: line.text.charAt(index)
-                text: glyph
-                width: glyph >= "0" && glyph <= "9" ? root.digitWidth : implicitWidth
-                horizontalAlignment: Text.AlignHCenter
-                color: root.color
-                font: probe.font
-            }
-        }
-    }
-
     TabularText {
         id: current
         objectName: "current"
         text: root.shownText
+        textStyle: root.textStyle
+        color: root.color
         y: -0.35 * height * (1 - root.progress)
         opacity: root.progress
     }
     TabularText {
         objectName: "previous"
         text: root.previousText
+        textStyle: root.textStyle
+        color: root.color
         visible: root.progress < 1
         y: -0.35 * height * root.progress
         opacity: 1 - root.progress
