@@ -1,5 +1,6 @@
 // Measures the CPU cost of live countdowns: 30 launch rows shown for a while
 // with countdowns, and the same window without them, in one run.
+#include "fake_services.h"
 #include "fixture_loader.h"
 #include "no_reminder_facility.h"
 
@@ -88,8 +89,12 @@ int main(int argc, char *argv[])
     QQmlEngine engine;
     useLumavereModule(engine);
     setEngineScope(engine, &scope);
-    const QVariantList launches =
-        FixtureLoader(QStringLiteral(LUMAVERE_FIXTURES_DIR)).launches(QStringLiteral("ll2/upcoming_normal_page1.json"));
+    // The rows' pictures come from the local double, never from outside this machine.
+    FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
+    if (!services.start())
+        return 1;
+    const QVariantList launches = FixtureLoader(QStringLiteral(LUMAVERE_FIXTURES_DIR), services.picturesUrl())
+                                      .launches(QStringLiteral("ll2/upcoming_normal_page1.json"));
 
     const double without = measure(engine, launches, false, seconds);
     const double with = measure(engine, launches, true, seconds);

@@ -10,6 +10,8 @@
 #include "core/theme/app_fonts.h"
 #include "core/storage/prefs_store.h"
 #include "core/state/provider_scope.h"
+#include "core/widgets/network_image_cache.h"
+#include "fake_services.h"
 #include "features/notifications/notification_service.h"
 #include "fixture_loader.h"
 
@@ -80,7 +82,8 @@ private:
 // Shared set-up of the QML test runners: the application fonts, the "Lumavere" module, a URL
 // handler that opens nothing ("testUrlOpener"), and for every test file (each has an engine of
 // its own) a provider scope of its own, wired as at start-up over a fresh store with reminders
-// on a fake facility, with a fixed clock ("testClock"), and the fixture reader ("fixtures").
+// on a fake facility, with a fixed clock ("testClock"), and the fixture reader ("fixtures") whose pictures
+// come from a local double.
 class LumavereQuickTestSetup : public QObject
 {
     Q_OBJECT
@@ -90,6 +93,9 @@ public slots:
     {
         loadAppFonts();
         Desktop::setOpener([this](const QUrl &url) { return m_urlOpener.open(url); });
+        if (!m_services.start())
+            qFatal("fake services: cannot listen on 127.0.0.1");
+        NetworkImageCache::instance().setDiskCacheDirectory(m_imageCacheDir.path());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -109,11 +115,14 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("testClock"), new TestClock(now, engine));
         engine->rootContext()->setContextProperty(QStringLiteral("testUrlOpener"), &m_urlOpener);
         engine->rootContext()->setContextProperty(QStringLiteral("fixtures"),
-                                                  new FixtureLoader(QStringLiteral(LUMAVERE_FIXTURES_DIR), engine));
+                                                  new FixtureLoader(QStringLiteral(LUMAVERE_FIXTURES_DIR),
+                                                                    m_services.picturesUrl(), engine));
     }
     void cleanupTestCase() { Desktop::setOpener({}); }
 
 private:
     std::vector<std::unique_ptr<QTemporaryDir>> m_storeDirs;
     TestUrlOpener m_urlOpener;
+    QTemporaryDir m_imageCacheDir;
+    FakeServices m_services{QStringLiteral(LUMAVERE_FIXTURES_DIR)};
 };

@@ -13,3 +13,13 @@ endif()
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 add_test(NAME layers_point_down COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_layers.py ${PROJECT_SOURCE_DIR}/src)
 add_test(NAME layers_check_notices_an_upward_reach COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_layers.py --self-test)
+
+# Fixture launches show pictures served on this machine.
+if(TARGET lumavere_fake_services)
+  lumavere_add_test(tst_local_pictures
+    SOURCES tools/tst_local_pictures.cpp
+            ../tools/gallery/fixture_loader.h ../tools/gallery/fixture_loader.cpp
+            ../tools/gallery/local_pictures.h ../tools/gallery/local_pictures.cpp
+    LIBS lumavere_fake_services)
+  target_include_directories(tst_local_pictures PRIVATE ${PROJECT_SOURCE_DIR}/tools/gallery)
+endif()

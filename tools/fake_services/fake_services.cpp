@@ -68,6 +68,11 @@ QString FakeServices::baseUrl() const
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
 }
 
+QString FakeServices::picturesUrl() const
+{
+    return baseUrl() + QStringLiteral("/pictures/");
+}
+
 void FakeServices::setResponse(const QString &target, const QByteArray &body, int status)
 {
     m_responses.insert(target, Response{status, body});
@@ -156,6 +161,8 @@ FakeServices::Response FakeServices::responseFor(const QString &target) const
     const QString path = target.section(u'?', 0, 0);
     if (const auto byPath = m_responses.constFind(path); byPath != m_responses.cend())
         return *byPath;
+    if (path.startsWith(QLatin1String("/pictures/")))
+        return picture(path.mid(int(qstrlen("/pictures/"))));
 
     if (path == QLatin1String("/2.3.0/launches/upcoming/") || path == QLatin1String("/2.3.0/launches/"))
         return fixture("ll2/upcoming_normal_page1.json");
@@ -184,6 +191,19 @@ FakeServices::Response FakeServices::fixture(const QString &relativePath) const
     return {200, file.readAll()};
 }
 
+// A bare file name only: nothing outside the pictures folder is ever served.
+FakeServices::Response FakeServices::picture(const QString &name) const
+{
+    static const QRegularExpression fileName(QStringLiteral("^[a-z0-9_]+\\.(png|jpg)$"));
+    const QRegularExpressionMatch match = fileName.match(name);
+    if (!match.hasMatch())
+        return {404, R"({"detail":"Not found."})"};
+    QFile file(m_fixturesDir + QStringLiteral("/pictures/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {404, R"({"detail":"Not found."})"};
+    return {200, file.readAll(), match.captured(1) == QLatin1String("png") ? "image/png" : "image/jpeg"};
+}
+
 // "/__fake/fault?name=503" switches the fault, "/__fake/count" reports the request count:
 // how an end-to-end run steers the double from outside the process.
 FakeServices::Response FakeServices::control(const QString &target)
@@ -205,7 +225,7 @@ void FakeServices::send(QTcpSocket *socket, const Response &response, bool trunc
 {
     const QByteArray body = truncated ? response.body.left(response.body.size() / 2) : response.body;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
-        + "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: "
+        + "\r\nContent-Type: " + response.contentType + "\r\nContent-Length: "
         + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
     socket->write(head + body);
     socket->disconnectFromHost();

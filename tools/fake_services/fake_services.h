@@ -11,7 +11,8 @@ class QTcpSocket;
 
 // A local double of the launch and news services on 127.0.0.1. It answers GET requests
 // with fixture bodies chosen by path and query, counts what it receives, and misbehaves
-// on demand. One port serves both services: their paths do not overlap.
+// on demand. One port serves both services: their paths do not overlap. It also serves
+// the pictures under the fixtures' pictures/ folder at /pictures/<name>.
 class FakeServices : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
     quint16 port() const { return m_port; }
     // "http://127.0.0.1:<port>", the base address of both services.
     QString baseUrl() const;
+    // "http://127.0.0.1:<port>/pictures/", where the local pictures are served.
+    QString picturesUrl() const;
 
     // Answers `target` (a path, or a path with its exact encoded query) with `body`;
     // a target with a query wins over the bare path.
@@ -55,12 +58,14 @@ private:
     {
         int status = 200;
         QByteArray body;
+        QByteArray contentType = "application/json; charset=utf-8";
     };
 
     void onNewConnection();
     void onRequest(QTcpSocket *socket, const QString &target);
     Response responseFor(const QString &target) const;
     Response fixture(const QString &relativePath) const;
+    Response picture(const QString &name) const;
     void send(QTcpSocket *socket, const Response &response, bool truncated = false);
     Response control(const QString &target);
 

@@ -1,14 +1,17 @@
 #include "fixture_loader.h"
 
+#include "local_pictures.h"
+
 #include "features/launches/data/launch_models.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
-FixtureLoader::FixtureLoader(QString fixturesDir, QObject *parent)
+FixtureLoader::FixtureLoader(QString fixturesDir, QString picturesUrl, QObject *parent)
     : QObject(parent)
     , m_dir(std::move(fixturesDir))
+    , m_picturesUrl(std::move(picturesUrl))
 {
 }
 
@@ -19,7 +22,11 @@ QJsonDocument FixtureLoader::read(const QString &path) const
         qWarning("fixture not found: %s", qPrintable(file.fileName()));
         return {};
     }
-    return QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonValue local = withLocalPictures(document.isArray() ? QJsonValue(document.array())
+                                                                  : QJsonValue(document.object()),
+                                               m_picturesUrl);
+    return local.isArray() ? QJsonDocument(local.toArray()) : QJsonDocument(local.toObject());
 }
 
 QVariant FixtureLoader::json(const QString &path) const
@@ -44,4 +51,9 @@ QVariant FixtureLoader::launch(const QString &path, int index) const
 {
     const QVariantList list = launches(path);
     return index >= 0 && index < list.size() ? list.at(index) : QVariant();
+}
+
+QString FixtureLoader::picture(const QString &name) const
+{
+    return m_picturesUrl + name;
 }

@@ -5,22 +5,27 @@
 #include <QVariant>
 
 // Fixture data for gallery pages and QML tests, read from tests/fixtures.
-// Paths are relative to that folder, e.g. "ll2/upcoming.json".
+// Paths are relative to that folder, e.g. "ll2/upcoming.json". Picture addresses in
+// the documents are pointed at the local pictures served under picturesUrl.
 class FixtureLoader : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit FixtureLoader(QString fixturesDir, QObject *parent = nullptr);
+    FixtureLoader(QString fixturesDir, QString picturesUrl, QObject *parent = nullptr);
 
     // The whole JSON document as plain QML values.
     Q_INVOKABLE QVariant json(const QString &path) const;
     // The Launch records of a list response ("results"), or the one launch of a detail response.
     Q_INVOKABLE QVariantList launches(const QString &path) const;
     Q_INVOKABLE QVariant launch(const QString &path, int index = 0) const;
+    // The address of one local picture, e.g. "emblem_blue.png"; a name that is not
+    // there gives an address that fails to load.
+    Q_INVOKABLE QString picture(const QString &name) const;
 
 private:
     QJsonDocument read(const QString &path) const;
 
     QString m_dir;
+    QString m_picturesUrl;
 };

@@ -9,6 +9,7 @@
 #include "app/startup_scope.h"
 #include "core/clock/now_provider.h"
 #include "core/desktop/desktop.h"
+#include "core/network/network_providers.h"
 #include "core/qml/engine_scope.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/app_palette_x.h"
@@ -16,6 +17,7 @@
 #include "core/state/provider_scope.h"
 #include "core/widgets/network_image_cache.h"
 #include "features/notifications/notification_service.h"
+#include "fake_services.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -56,6 +58,14 @@ int main(int argc, char *argv[])
     // Pages never hand an address to the desktop.
     Desktop::setOpener([](const QUrl &) { return false; });
 
+    // Pictures and any service data come from the local double: a page never reaches
+    // outside this machine, so it looks the same with or without a network.
+    FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
+    if (!services.start()) {
+        std::fprintf(stderr, "cannot listen on 127.0.0.1\n");
+        return 1;
+    }
+
     // Cards read the settings and subscriptions stores: a fresh store gives them the defaults.
     QTemporaryDir storeDir;
     QString storeError;
@@ -65,6 +75,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     ProviderScope scope;
+    scope.overrideWith(serviceConfigProvider, new ServiceConfig(services.baseUrl(), services.baseUrl()));
     injectStartupServices(scope, store.release(), new NotificationService(std::make_shared<NoReminderFacility>()));
     NowProvider *now = scope.read(nowProvider);
 
@@ -72,7 +83,8 @@ int main(int argc, char *argv[])
     useLumavereModule(engine);
     setEngineScope(engine, &scope);
     installNetworkImageCache(engine);
-    FixtureLoader fixtures(QStringLiteral(LUMAVERE_FIXTURES_DIR));
+    NetworkImageCache::instance().setDiskCacheDirectory(storeDir.filePath(QStringLiteral("images")));
+    FixtureLoader fixtures(QStringLiteral(LUMAVERE_FIXTURES_DIR), services.picturesUrl());
     qmlRegisterSingletonInstance("Gallery", 1, 0, "Fixtures", &fixtures);
 
     auto *theme = engine.singletonInstance<AppPaletteX *>(qmlTypeId("Lumavere", 1, 0, "AppPaletteX"));

@@ -1,5 +1,6 @@
 import QtQuick
 import Lumavere
+import Gallery
 
 // Surfaces, pills, badges, toggles, avatars and images in their states.
 Flickable {
@@ -38,13 +39,14 @@ Flickable {
             SubscribeToggle { subscribed: true; tapCallback: function() {} }
             AgencyAvatar { size: 46; abbreviation: "SpaceX" }
             AgencyAvatar { size: 46; abbreviation: "ESA" }
-            AgencyAvatar { size: 52; logoUrl: "" ; abbreviation: "NASA" }
+            AgencyAvatar { size: 52; logoUrl: Fixtures.picture("emblem_blue.png"); abbreviation: "NASA" }
             AgencyAvatar { size: 64; logoUrl: "file:///etc/passwd"; abbreviation: "X" }
         }
         Row {
             spacing: 12
             AppImage { width: 60; height: 60; radius: 14; source: "" }
-            AppImage { width: 60; height: 60; radius: 14; source: "https://127.0.0.1:1/none.png" }
+            AppImage { width: 60; height: 60; radius: 14; source: Fixtures.picture("missing.png") }
+            AppImage { width: 60; height: 60; radius: 14; source: Fixtures.picture("night_pad.png") }
             AppImage { width: 120; height: 60; radius: 14; source: "javascript:alert(1)"; fallbackIcon: "domain" }
         }
         SubscribeCta { width: 360; subscribed: false }

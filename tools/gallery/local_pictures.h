@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+// Points every picture address in a fixture document (an http(s) address of a .png, .jpg,
+// .jpeg, .webp or .gif file) at one of the pictures served under picturesUrl, so pages and
+// tests show real pictures without reaching outside this machine. An address always gets
+// the same picture: logos and mission patches an emblem, anything else a photo.
+QJsonValue withLocalPictures(const QJsonValue &value, const QString &picturesUrl);
