@@ -7,6 +7,15 @@ if(TARGET lumavere_gallery)
       -P ${CMAKE_CURRENT_LIST_DIR}/check_gallery.cmake)
   set_tests_properties(gallery_renders_png PROPERTIES TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LANG=C.UTF-8")
+
+  # Two runs give the same PNGs, byte for byte.
+  add_test(NAME gallery_repeats_exactly
+    COMMAND ${CMAKE_COMMAND}
+      -DGALLERY=$<TARGET_FILE:lumavere_gallery>
+      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/gallery_repeats
+      -P ${CMAKE_CURRENT_LIST_DIR}/check_gallery_repeats.cmake)
+  set_tests_properties(gallery_repeats_exactly PROPERTIES TIMEOUT 180
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LANG=C.UTF-8")
 endif()
 
 # Code never reaches up a layer (and the check itself notices when it does).

@@ -1,11 +1,17 @@
 #include "gallery_renderer.h"
 
-#include "core/theme/app_palette_x.h"
-#include "core/clock/now_provider.h"
+#include "stepped_animation_driver.h"
 
+#include "core/clock/now_provider.h"
+#include "core/theme/app_palette_x.h"
+#include "core/widgets/network_image.h"
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
@@ -14,8 +20,12 @@
 
 namespace {
 
-// Long enough for entry animations (300-350 ms) to finish before the grab.
-constexpr int kSettleMs = 700;
+// Animation time between loading a page and the grab, in steps of 10 ms: entrances and fades
+// (up to 420 ms) are over, and the shimmer's 1400 ms sweep stands at its middle.
+constexpr int kAnimationMs = 2100;
+constexpr int kStepMs = 10;
+// How long pictures from the local double may take to arrive, in wall-clock time.
+constexpr int kArrivalTimeoutMs = 10000;
 
 void waitFor(int ms)
 {
@@ -24,14 +34,50 @@ void waitFor(int ms)
     loop.exec();
 }
 
+bool anyPictureLoading(const QQuickItem *item)
+{
+    const auto *image = qobject_cast<const NetworkImage *>(item);
+    if (image && image->status() == NetworkImage::Status::Loading)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), anyPictureLoading);
+}
+
 } // namespace
 
-GalleryRenderer::GalleryRenderer(QQmlEngine &engine, AppPaletteX &theme, NowProvider &now, QDateTime defaultNow)
+GalleryRenderer::GalleryRenderer(QQmlEngine &engine, AppPaletteX &theme, NowProvider &now,
+                                 SteppedAnimationDriver &clock, QDateTime defaultNow)
     : m_engine(engine)
     , m_theme(theme)
     , m_now(now)
+    , m_clock(clock)
     , m_defaultNow(std::move(defaultNow))
 {
+}
+
+// Pictures and objects created in the background arrive at wall-clock speed; the animation
+// clock stands still meanwhile.
+bool GalleryRenderer::waitForArrivals(QQuickView &view) const
+{
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        waitFor(5);
+        const QQmlIncubationController *incubation = m_engine.incubationController();
+        const bool incubating = incubation && incubation->incubatingObjectCount() > 0;
+        if (!incubating && !anyPictureLoading(view.contentItem()))
+            return true;
+    } while (waited.elapsed() < kArrivalTimeoutMs);
+    return false;
+}
+
+void GalleryRenderer::animate(int durationMs)
+{
+    for (int ms = 0; ms < durationMs; ms += kStepMs) {
+        QCoreApplication::processEvents();
+        m_clock.step(kStepMs);
+    }
+    QCoreApplication::processEvents();
 }
 
 QString GalleryRenderer::render(const QString &page, bool dark, QSize size, const QString &pngPath)
@@ -60,11 +106,15 @@ QString GalleryRenderer::render(const QString &page, bool dark, QSize size, cons
         m_now.setFixed(QDateTime::fromString(pageNow, Qt::ISODate).toUTC());
 
     // A page whose entrance runs longer says how long (property int gallerySettleMs).
-    const int settleMs = std::max(kSettleMs, view.rootObject()->property("pageSettleMs").toInt());
+    const int settleMs = std::max(kAnimationMs, view.rootObject()->property("pageSettleMs").toInt());
 
     view.resize(size);
     view.show();
-    waitFor(settleMs);
+    if (!waitForArrivals(view))
+        return QStringLiteral("pictures still loading after %1 ms").arg(kArrivalTimeoutMs);
+    animate(settleMs);
+    if (!waitForArrivals(view) || anyPictureLoading(view.contentItem()))
+        return QStringLiteral("a picture started loading while the page animated");
     const QImage image = view.grabWindow();
     if (image.isNull())
         return QStringLiteral("grab failed");

@@ -3,6 +3,7 @@
 #include "gallery_options.h"
 #include "gallery_renderer.h"
 #include "no_reminder_facility.h"
+#include "stepped_animation_driver.h"
 
 #include "app/headless_rendering.h"
 #include "app/qml_module.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     preferHeadlessRendering();
 
     QGuiApplication app(argc, argv);
+    SteppedAnimationDriver animationClock;
     const GalleryOptions options = GalleryOptions::parse(app.arguments());
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(options.error));
@@ -91,7 +93,7 @@ int main(int argc, char *argv[])
     theme->setAnimated(false);
 
     QDir().mkpath(options.outDir);
-    GalleryRenderer renderer(engine, *theme, *now, options.now);
+    GalleryRenderer renderer(engine, *theme, *now, animationClock, options.now);
     int failures = 0;
     for (const QString &page : pages) {
         for (const bool dark : {false, true}) {
