@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -41,6 +42,12 @@ bool anyPictureLoading(const QQuickItem *item)
         return true;
     const QList<QQuickItem *> children = item->childItems();
     return std::any_of(children.cbegin(), children.cend(), anyPictureLoading);
+}
+
+// The height the page asks for, in whole pixels.
+int heightOf(const QQuickView &view)
+{
+    return int(std::ceil(view.rootObject()->property("contentHeight").toReal()));
 }
 
 } // namespace
@@ -112,9 +119,14 @@ QString GalleryRenderer::render(const QString &page, bool dark, QSize size, cons
     view.show();
     if (!waitForArrivals(view))
         return QStringLiteral("pictures still loading after %1 ms").arg(kArrivalTimeoutMs);
+    // A page taller than the window makes the window taller, laid out at the same width.
+    view.resize(size.width(), std::max(size.height(), heightOf(view)));
+    QCoreApplication::processEvents();
     animate(settleMs);
     if (!waitForArrivals(view) || anyPictureLoading(view.contentItem()))
         return QStringLiteral("a picture started loading while the page animated");
+    if (heightOf(view) > view.height())
+        return QStringLiteral("the page grew while it animated");
     const QImage image = view.grabWindow();
     if (image.isNull())
         return QStringLiteral("grab failed");

@@ -3,9 +3,10 @@ import Lumavere
 import Gallery
 
 // The hero card and rows for real upcoming launches (clock 2026-01-10 12:00 UTC).
-Flickable {
+Item {
     readonly property var upcoming: Fixtures.launches("ll2/upcoming_normal_page1.json")
-    contentHeight: column.height
+    implicitHeight: column.implicitHeight
+
     Column {
         id: column
         padding: 20

@@ -4,12 +4,13 @@ import Gallery
 
 // Edge cases: live launch, no image/provider/mission/pad, pad without
 // location, past launches with their status, and the skeletons.
-Flickable {
+Item {
     readonly property var past: Fixtures.launches("ll2/launches_list_normal_oldest_page1.json")
     readonly property var bare: Fixtures.launch("cards/launch_bare.json")
     readonly property var live: Fixtures.launch("cards/launch_live.json")
     readonly property var noLocation: Fixtures.launch("cards/launch_pad_without_location.json")
-    contentHeight: column.height
+    implicitHeight: column.implicitHeight
+
     Column {
         id: column
         padding: 20

@@ -2,73 +2,82 @@ import QtQuick
 import Lumavere
 import Gallery
 
-// Surfaces, pills, badges, toggles, avatars and images in their states.
-Flickable {
-    contentHeight: column.height
-    Column {
-        id: column
-        padding: 20
-        spacing: 14
-        width: parent.width
+// Surfaces, pills, badges, toggles, avatars and images in their states, at the page's width.
+Column {
+    id: column
 
-        SectionHeader { width: 360; title: "Ближайшие запуски"; actionLabel: "Все"; actionCallback: function() {} }
-        Row {
-            spacing: 8
-            FilterPill { label: "Все"; selected: true; tapCallback: function() {} }
-            FilterPill { label: "SpaceX"; tapCallback: function() {} }
-            FilterPill { label: "Роскосмос"; tapCallback: function() {} }
-        }
-        Row {
-            spacing: 8
-            Tag { label: "Falcon 9" }
-            Tag { label: "С акцентом"; accentColor: AppPaletteX.green; iconName: "check" }
-            Rectangle {
-                width: 150; height: 34; radius: 8; color: "#33475b"
-                Tag { anchors.centerIn: parent; label: "На фото"; onImage: true; iconName: "rocket_launch" }
-            }
-        }
-        Row {
-            spacing: 8
-            AccentBadge { label: "Успех"; color: AppPaletteX.green }
-            AccentBadge { label: "Отложен"; color: AppPaletteX.amber }
-            LiveBadge {}
-        }
-        Row {
-            spacing: 14
-            SubscribeToggle { subscribed: false; tapCallback: function() {} }
-            SubscribeToggle { subscribed: true; tapCallback: function() {} }
-            AgencyAvatar { size: 46; abbreviation: "SpaceX" }
-            AgencyAvatar { size: 46; abbreviation: "ESA" }
-            AgencyAvatar { size: 52; logoUrl: Fixtures.picture("emblem_blue.png"); abbreviation: "NASA" }
-            AgencyAvatar { size: 64; logoUrl: "file:///etc/passwd"; abbreviation: "X" }
-        }
-        Row {
-            spacing: 12
-            AppImage { width: 60; height: 60; radius: 14; source: "" }
-            AppImage { width: 60; height: 60; radius: 14; source: Fixtures.picture("missing.png") }
-            AppImage { width: 60; height: 60; radius: 14; source: Fixtures.picture("night_pad.png") }
-            AppImage { width: 120; height: 60; radius: 14; source: "javascript:alert(1)"; fallbackIcon: "domain" }
-        }
-        SubscribeCta { width: 360; subscribed: false }
-        SubscribeCta { width: 360; subscribed: true }
-        AppCard {
-            width: 360
-            padding: 16
-            elevated: true
-            AppText { text: "Карточка с тенью"; textStyle: AppPaletteX.text.titleMedium }
-        }
-        AppCard {
-            width: 360
-            padding: 16
-            AppText { text: "Карточка без тени"; textStyle: AppPaletteX.text.bodySmall }
-        }
-        Row {
-            spacing: 12
-            AppOutlinedButton { text: "Контурная" }
-            AppTextButton { text: "Текстовая" }
-            AppSwitch { checked: true }
-            AppSwitch { checked: false }
-        }
-        AppTextField { width: 360; placeholderText: "Поиск запусков и новостей"; prefixIconName: "search" }
+    readonly property real available: width - leftPadding - rightPadding
+    readonly property var past: Fixtures.launches("ll2/launches_list_normal_oldest_page1.json")
+    readonly property var upcoming: Fixtures.launches("ll2/upcoming_normal_page1.json")
+
+    padding: 20
+    spacing: 14
+
+    SectionHeader { width: column.available; title: "Ближайшие запуски"; actionLabel: "Все"; actionCallback: function() {} }
+    Row {
+        spacing: 8
+        FilterPill { label: "Все"; selected: true; tapCallback: function() {} }
+        FilterPill { label: "SpaceX"; tapCallback: function() {} }
+        FilterPill { label: "Роскосмос"; tapCallback: function() {} }
     }
+    Row {
+        spacing: 8
+        Tag { label: "Falcon 9" }
+        Tag { label: "С акцентом"; accentColor: AppPaletteX.green; iconName: "check" }
+        Rectangle {
+            width: 150; height: 34; radius: 8; color: "#33475b"
+            Tag { anchors.centerIn: parent; label: "На фото"; onImage: true; iconName: "rocket_launch" }
+        }
+    }
+    Row {
+        spacing: 8
+        AccentBadge { label: "Успех"; color: AppPaletteX.green }
+        AccentBadge { label: "Отложен"; color: AppPaletteX.amber }
+        LiveBadge {}
+    }
+    Flow {
+        width: column.available
+        spacing: 18
+        StatusBadge { status: column.upcoming[0].status }
+        StatusBadge { status: column.upcoming[2].status }
+        StatusBadge { status: column.upcoming[3].status }
+        StatusBadge { status: column.past[0].status }
+    }
+    Row {
+        spacing: 14
+        SubscribeToggle { subscribed: false; tapCallback: function() {} }
+        SubscribeToggle { subscribed: true; tapCallback: function() {} }
+        AgencyAvatar { size: 46; abbreviation: "SpaceX" }
+        AgencyAvatar { size: 46; abbreviation: "ESA" }
+        AgencyAvatar { size: 52; logoUrl: Fixtures.picture("emblem_blue.png"); abbreviation: "NASA" }
+        AgencyAvatar { size: 64; logoUrl: "file:///etc/passwd"; abbreviation: "X" }
+    }
+    Row {
+        spacing: 12
+        AppImage { width: 60; height: 60; radius: 14; source: "" }
+        AppImage { width: 60; height: 60; radius: 14; source: Fixtures.picture("missing.png") }
+        AppImage { width: 60; height: 60; radius: 14; source: Fixtures.picture("night_pad.png") }
+        AppImage { width: 120; height: 60; radius: 14; source: "javascript:alert(1)"; fallbackIcon: "domain" }
+    }
+    SubscribeCta { width: column.available; subscribed: false }
+    SubscribeCta { width: column.available; subscribed: true }
+    AppCard {
+        width: column.available
+        padding: 16
+        elevated: true
+        AppText { text: "Карточка с тенью"; textStyle: AppPaletteX.text.titleMedium }
+    }
+    AppCard {
+        width: column.available
+        padding: 16
+        AppText { text: "Карточка без тени"; textStyle: AppPaletteX.text.bodySmall }
+    }
+    Row {
+        spacing: 12
+        AppOutlinedButton { text: "Контурная" }
+        AppTextButton { text: "Текстовая" }
+        AppSwitch { checked: true }
+        AppSwitch { checked: false }
+    }
+    AppTextField { width: column.available; placeholderText: "Поиск запусков и новостей"; prefixIconName: "search" }
 }
