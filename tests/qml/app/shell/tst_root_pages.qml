@@ -35,7 +35,8 @@ Item {
             compare(pages.depth, 3)
             compare(pages.currentItem.objectName, "webcast:a/b")
             tryCompare(pages.currentItem, "opacity", 1, 1000)
-            compare(pages.currentItem.y, 0)
+            // Opacity counts as 1 a moment before the slide has quite reached 0.
+            tryCompare(pages.currentItem, "y", 0, 1000)
 
             AppRouter.pop()
             tryCompare(pages, "busy", false, 1000)
