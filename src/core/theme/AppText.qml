@@ -2,7 +2,8 @@ import QtQuick
 import Lumavere
 
 // A text in one of the theme's styles. Instances may still override colour,
-// font.pixelSize, font.weight or lineHeight.
+// font.pixelSize, font.weight or lineHeight. Its box is lines × lineHeight even
+// when lineHeight is below the font's natural line height.
 Text {
     property var textStyle: AppPaletteX.text.bodyMedium
 
@@ -13,5 +14,7 @@ Text {
     color: textStyle.color
     lineHeightMode: Text.FixedHeight
     lineHeight: Math.round(textStyle.height * font.pixelSize)
+    topPadding: TextLineBox.topPadding(font, lineHeight)
+    bottomPadding: TextLineBox.bottomPadding(font, lineHeight)
     verticalAlignment: Text.AlignVCenter
 }

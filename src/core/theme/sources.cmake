@@ -10,6 +10,7 @@ list(APPEND LUMAVERE_UI_SOURCES
   core/theme/app_palette_x.h core/theme/app_palette_x.cpp
   core/theme/app_fonts.h core/theme/app_fonts.cpp
   core/theme/curves.h core/theme/curves.cpp
+  core/theme/text_line_box.h core/theme/text_line_box.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   core/theme/AppText.qml
