@@ -24,7 +24,8 @@ void collectPictureAddresses(const QVariant &value, const QString &key, QSet<QSt
         for (const QVariant &item : value.toList())
             collectPictureAddresses(item, key, addresses);
     } else if (key.endsWith(QLatin1String("image_url")) || key.endsWith(QLatin1String("thumbnail_url"))
-               || key.endsWith(QLatin1String("logo_url"))) {
+               || key.endsWith(QLatin1String("logo_url")) || key == QLatin1String("profile_image")
+               || key == QLatin1String("feature_image") || key == QLatin1String("map_image")) {
         if (!value.toString().isEmpty())
             addresses->insert(value.toString());
     }

@@ -4,11 +4,10 @@ import Gallery
 
 // The timeline the launch service sent for a Starlink launch: 13 events, all
 // after lift-off, so none is highlighted; the note on reading the signs.
-Flickable {
+Item {
     readonly property var launch: Fixtures.launch("ll2/launch_detailed_falcon9_starlink_6-99.json")
-    property int gallerySettleMs: 1500
 
-    contentHeight: timeline.height + 40
+    implicitHeight: timeline.height + 40
 
     LaunchTimeline {
         id: timeline

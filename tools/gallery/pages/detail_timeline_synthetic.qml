@@ -5,11 +5,11 @@ import Gallery
 // A launch without a service timeline gets one made from its window (opening
 // 30 minutes before, closing 2 hours after), with the note that the real one
 // comes later; below, a service timeline whose lift-off is highlighted.
-Flickable {
+Item {
     readonly property var windowOnly: Fixtures.launch("detail_views/launch_window_only.json")
     readonly property var withLiftoff: Fixtures.launch("detail_views/launch_timeline_with_liftoff.json")
 
-    contentHeight: column.height
+    implicitHeight: column.height
 
     Column {
         id: column

@@ -4,12 +4,12 @@ import Gallery
 
 // Agency tiles (type line, given subtitle, logo, no logo, toggles) and
 // update tiles (with and without date, source and author picture).
-Flickable {
+Item {
     readonly property var launch: Fixtures.launch("detail_views/launch_window_only.json")
     readonly property var agencies: launch.mission.agencies
     readonly property var updates: launch.updates
 
-    contentHeight: column.height
+    implicitHeight: column.height
 
     Column {
         id: column
