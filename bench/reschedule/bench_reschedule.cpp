@@ -12,25 +12,24 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QFutureWatcher>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 
 namespace {
 
+// Turns the event loop until `future` has finished: its continuations run on this thread.
 void await(const QFuture<void> &future)
 {
-    QFutureWatcher<void> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(future);
-    if (!future.isFinished())
-        loop.exec();
+    while (!future.isFinished()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
 }
 
 // An executable script at `path` that appends its arguments as one line to `log`.
@@ -72,7 +71,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     const QCommandLineOption launchesOption("launches", "Followed launches to reschedule.", "count", "200");
     parser.addOption(launchesOption);
-    parser.process(app);
+    parser.parse(app.arguments()); // options meant for the other benchmarks are ignored
     const int launches = parser.value(launchesOption).toInt();
 
     QTemporaryDir dir;

@@ -4,16 +4,20 @@
 #include "features/notifications/reminder_units.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QPromise>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
 const QString _notificationsService = QStringLiteral("org.freedesktop.Notifications");
+// systemctl answers in well under a second; a hung user manager must not hold reminders forever.
+constexpr std::chrono::milliseconds _commandTimeout{30000};
 
 void _writeFile(const QString &path, const QString &text)
 {
@@ -24,10 +28,12 @@ void _writeFile(const QString &path, const QString &text)
 } // namespace
 
 SystemdReminderFacility::SystemdReminderFacility(QString unitDirectory, std::unique_ptr<CommandRunner> runner,
-                                                 std::function<bool()> hasNotificationService)
+                                                 std::function<bool(std::chrono::milliseconds)> hasNotificationService,
+                                                 std::chrono::milliseconds probeTimeout)
     : m_unitDirectory(std::move(unitDirectory))
     , m_runner(std::move(runner))
     , m_hasNotificationService(std::move(hasNotificationService))
+    , m_probeTimeout(probeTimeout)
 {
     m_queue.setMaxThreadCount(1);
 }
@@ -42,14 +48,22 @@ QString SystemdReminderFacility::defaultUnitDirectory()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/systemd/user");
 }
 
-bool SystemdReminderFacility::sessionBusHasNotificationService()
+bool SystemdReminderFacility::sessionBusHasNotificationService(std::chrono::milliseconds timeout)
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
-    const QDBusConnectionInterface *names = bus.interface();
-    return names->isServiceRegistered(_notificationsService).value()
-        || names->activatableServiceNames().value().contains(_notificationsService);
+    const QDeadlineTimer deadline(timeout);
+    const auto ask = [&](const QString &method, const QVariantList &arguments) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                           QStringLiteral("/org/freedesktop/DBus"),
+                                                           QStringLiteral("org.freedesktop.DBus"), method);
+        call.setArguments(arguments);
+        const QDBusMessage reply = bus.call(call, QDBus::Block, int(std::max<qint64>(deadline.remainingTime(), 1)));
+        return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0) : QVariant();
+    };
+    return ask(QStringLiteral("NameHasOwner"), {_notificationsService}).toBool()
+        || ask(QStringLiteral("ListActivatableNames"), {}).toStringList().contains(_notificationsService);
 }
 
 template<typename T, typename Job> QFuture<T> SystemdReminderFacility::enqueue(Job job)
@@ -81,16 +95,23 @@ QFuture<ReminderAvailability> SystemdReminderFacility::initialize(const Reminder
 
 ReminderAvailability SystemdReminderFacility::probe()
 {
+    const QDeadlineTimer deadline(m_probeTimeout);
+    const auto remaining = [&deadline] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
+    };
     m_systemctlPath = QStandardPaths::findExecutable(QStringLiteral("systemctl"));
     if (m_systemctlPath.isEmpty())
         return {false, QStringLiteral("systemctl не найден")};
-    const CommandResult manager = m_runner->run(m_systemctlPath, {QStringLiteral("--user"), QStringLiteral("show-environment")});
+    const CommandResult manager =
+        m_runner->run(m_systemctlPath, {QStringLiteral("--user"), QStringLiteral("show-environment")}, remaining());
+    if (manager.timedOut)
+        return {false, QStringLiteral("пользовательский экземпляр systemd не отвечает")};
     if (!manager.succeeded())
         return {false, QStringLiteral("нет пользовательского экземпляра systemd (%1)").arg(manager.errorOutput)};
     m_busctlPath = QStandardPaths::findExecutable(QStringLiteral("busctl"));
     if (m_busctlPath.isEmpty())
         return {false, QStringLiteral("busctl не найден")};
-    if (!m_hasNotificationService())
+    if (!m_hasNotificationService(remaining()))
         return {false, QStringLiteral("на сеансовой шине D-Bus нет службы уведомлений")};
     if (!QDir().mkpath(m_unitDirectory))
         return {false, QStringLiteral("нельзя создать папку %1").arg(m_unitDirectory)};
@@ -161,7 +182,8 @@ void SystemdReminderFacility::removeUnits(const QList<int> &ids) const
 
 void SystemdReminderFacility::systemctl(const QStringList &arguments) const
 {
-    const CommandResult result = m_runner->run(m_systemctlPath, QStringList{QStringLiteral("--user")} + arguments);
+    const CommandResult result = m_runner->run(m_systemctlPath, QStringList{QStringLiteral("--user")} + arguments,
+                                               _commandTimeout);
     if (!result.succeeded()) {
         throw ReminderPlatformError(QStringLiteral("systemctl %1: %2 %3")
                                         .arg(arguments.first())

@@ -5,6 +5,7 @@
 
 #include <QThreadPool>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -15,14 +16,19 @@
 class SystemdReminderFacility : public ReminderFacility
 {
 public:
-    // `hasNotificationService` tells whether the session bus has someone to show notifications.
+    // How long start-up may wait for the user's service manager to answer.
+    static constexpr std::chrono::milliseconds defaultProbeTimeout{5000};
+
+    // `hasNotificationService` tells, within the time given, whether the session bus has someone
+    // to show notifications.
     SystemdReminderFacility(QString unitDirectory, std::unique_ptr<CommandRunner> runner,
-                            std::function<bool()> hasNotificationService);
+                            std::function<bool(std::chrono::milliseconds)> hasNotificationService,
+                            std::chrono::milliseconds probeTimeout = defaultProbeTimeout);
     ~SystemdReminderFacility() override;
 
     // ~/.config/systemd/user (or below $XDG_CONFIG_HOME).
     static QString defaultUnitDirectory();
-    static bool sessionBusHasNotificationService();
+    static bool sessionBusHasNotificationService(std::chrono::milliseconds timeout);
 
     QFuture<ReminderAvailability> initialize(const ReminderIdentity &identity) override;
     QFuture<void> schedule(const Reminder &reminder, ReminderDelivery delivery) override;
@@ -39,7 +45,8 @@ private:
 
     const QString m_unitDirectory;
     const std::unique_ptr<CommandRunner> m_runner;
-    const std::function<bool()> m_hasNotificationService;
+    const std::function<bool(std::chrono::milliseconds)> m_hasNotificationService;
+    const std::chrono::milliseconds m_probeTimeout;
     // Touched only by jobs on m_queue.
     ReminderIdentity m_identity;
     QString m_systemctlPath;

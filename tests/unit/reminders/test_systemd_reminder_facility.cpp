@@ -1,4 +1,5 @@
 #include "features/notifications/desktop_notify_command.h"
+#include "features/notifications/notification_service.h"
 #include "features/notifications/reminder_units.h"
 #include "features/notifications/systemd_reminder_facility.h"
 
@@ -26,6 +27,30 @@ Reminder _reminder(int id, const QString &title)
     return Reminder{id, title, QStringLiteral("Старт через 10 мин. Откройте трансляцию в Lumavere."),
                     QStringLiteral("launch-%1").arg(id), QDateTime(QDate(2031, 7, 1), QTime(12, 20, 5), Qt::UTC)};
 }
+
+// An executable script `name` in `dir` with the given body.
+void _writeScript(const QString &dir, const QString &name, const QString &body)
+{
+    QFile script(QDir(dir).filePath(name));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
+
+// PATH with `dir` in front for as long as it lives.
+class PathInFront
+{
+public:
+    explicit PathInFront(const QString &dir) : m_saved(qgetenv("PATH"))
+    {
+        qputenv("PATH", dir.toUtf8() + ':' + m_saved);
+    }
+    ~PathInFront() { qputenv("PATH", m_saved); }
+
+private:
+    QByteArray m_saved;
+};
 } // namespace
 
 class TestSystemdReminderFacility : public QObject
@@ -42,7 +67,7 @@ class TestSystemdReminderFacility : public QObject
     {
         m_runner = new FakeCommandRunner;
         m_facility = std::make_unique<SystemdReminderFacility>(m_unitDir, std::unique_ptr<CommandRunner>(m_runner),
-                                                               [this] { return m_hasNotifications; });
+                                                               [this](std::chrono::milliseconds) { return m_hasNotifications; });
         return awaitResult(m_facility->initialize({QStringLiteral("Lumavere"), QStringLiteral("com.lumavere.lumavere"),
                                                    QStringLiteral("guid")}));
     }
@@ -74,7 +99,7 @@ private slots:
         m_runner = new FakeCommandRunner;
         m_runner->failing = {QStringLiteral("show-environment")};
         m_facility = std::make_unique<SystemdReminderFacility>(m_unitDir, std::unique_ptr<CommandRunner>(m_runner),
-                                                               [] { return true; });
+                                                               [](std::chrono::milliseconds) { return true; });
         ReminderAvailability availability = awaitResult(m_facility->initialize({}));
         QVERIFY(!availability.available);
         QVERIFY(availability.reason.contains(QStringLiteral("systemd")));
@@ -167,6 +192,22 @@ private slots:
         QCOMPARE(timers, QStringList({QStringLiteral("lumavere-reminder-2147483647.timer"),
                                       QStringLiteral("lumavere-reminder-5.timer")}));
         QCOMPARE(commands[1], QStringLiteral("--user daemon-reload"));
+    }
+
+    // A service manager that never answers: start-up waits a bounded time, then carries on with
+    // reminders unavailable and says so once.
+    void silentServiceManagerMakesRemindersUnavailable()
+    {
+        QTemporaryDir bin;
+        _writeScript(bin.path(), QStringLiteral("systemctl"), QStringLiteral("exec sleep 600"));
+        const PathInFront path(bin.path());
+        auto facility = std::make_shared<SystemdReminderFacility>(
+            m_unitDir, std::make_unique<ProcessCommandRunner>(), [](std::chrono::milliseconds) { return true; },
+            std::chrono::milliseconds(300));
+        NotificationService service(facility);
+        QTest::ignoreMessage(QtInfoMsg, "Lumavere: напоминания недоступны: пользовательский экземпляр systemd не отвечает");
+        awaitDone(service.init());
+        QVERIFY(!service.remindersAvailable());
     }
 
     void execArgumentEscaping_data()
