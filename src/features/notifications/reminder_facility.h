@@ -55,8 +55,8 @@ public:
     virtual ~ReminderFacility() = default;
 
     virtual QFuture<ReminderAvailability> initialize(const ReminderIdentity &identity) = 0;
-    // Replaces any pending reminder with the same id.
-    virtual QFuture<void> schedule(const Reminder &reminder, ReminderDelivery delivery) = 0;
+    // Replaces any pending reminder with the same id; all of them in one request.
+    virtual QFuture<void> schedule(const QList<Reminder> &reminders, ReminderDelivery delivery) = 0;
     // An id without a pending reminder is no error.
     virtual QFuture<void> cancel(int id) = 0;
     virtual QFuture<void> cancelAll() = 0;

@@ -118,15 +118,23 @@ ReminderAvailability SystemdReminderFacility::probe()
     return {true, QString()};
 }
 
-QFuture<void> SystemdReminderFacility::schedule(const Reminder &reminder, ReminderDelivery delivery)
+QFuture<void> SystemdReminderFacility::schedule(const QList<Reminder> &reminders, ReminderDelivery delivery)
 {
-    return enqueue<void>([this, reminder, delivery] {
-        writeUnits(reminder, delivery);
-        const QString timer = ReminderUnits::timerFileName(reminder.id);
+    return enqueue<void>([this, reminders, delivery] {
+        QStringList timers;
+        for (const Reminder &reminder : reminders) {
+            writeUnits(reminder, delivery);
+            const QString timer = ReminderUnits::timerFileName(reminder.id);
+            if (!timers.contains(timer))
+                timers << timer;
+        }
+        if (timers.isEmpty())
+            return;
+        // One reload, and one call for all the run's timers, however many reminders it holds.
         systemctl({QStringLiteral("daemon-reload")});
-        systemctl({QStringLiteral("enable"), timer});
-        // A timer already running for this id picks up its new instant only when restarted.
-        systemctl({QStringLiteral("restart"), timer});
+        systemctl(QStringList{QStringLiteral("enable")} + timers);
+        // A timer already running for an id picks up its new instant only when restarted.
+        systemctl(QStringList{QStringLiteral("restart")} + timers);
     });
 }
 

@@ -31,7 +31,7 @@ public:
     static bool sessionBusHasNotificationService(std::chrono::milliseconds timeout);
 
     QFuture<ReminderAvailability> initialize(const ReminderIdentity &identity) override;
-    QFuture<void> schedule(const Reminder &reminder, ReminderDelivery delivery) override;
+    QFuture<void> schedule(const QList<Reminder> &reminders, ReminderDelivery delivery) override;
     QFuture<void> cancel(int id) override;
     QFuture<void> cancelAll() override;
 

@@ -122,7 +122,7 @@ private slots:
     {
         QFETCH(ReminderDelivery, delivery);
         QFETCH(QString, accuracy);
-        awaitDone(m_facility->schedule(_reminder(42, QStringLiteral("Falcon 9 | Starlink")), delivery));
+        awaitDone(m_facility->schedule({_reminder(42, QStringLiteral("Falcon 9 | Starlink"))}, delivery));
         QCOMPARE(unitFiles(), QStringList({QStringLiteral("lumavere-reminder-42.service"),
                                            QStringLiteral("lumavere-reminder-42.timer")}));
         QCOMPARE(_readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-42.timer"))),
@@ -143,7 +143,7 @@ private slots:
     {
         m_runner->failing = {QStringLiteral("enable")};
         try {
-            awaitDone(m_facility->schedule(_reminder(1, QString()), ReminderDelivery::Exact));
+            awaitDone(m_facility->schedule({_reminder(1, QString())}, ReminderDelivery::Exact));
             QFAIL("no error");
         } catch (const ReminderPlatformError &error) {
             QVERIFY(error.code().startsWith(QStringLiteral("systemctl enable: 1")));
@@ -158,8 +158,8 @@ private slots:
 
     void cancelRemovesOneReminder()
     {
-        awaitDone(m_facility->schedule(_reminder(1, QStringLiteral("a")), ReminderDelivery::Exact));
-        awaitDone(m_facility->schedule(_reminder(2, QStringLiteral("b")), ReminderDelivery::Exact));
+        awaitDone(m_facility->schedule({_reminder(1, QStringLiteral("a"))}, ReminderDelivery::Exact));
+        awaitDone(m_facility->schedule({_reminder(2, QStringLiteral("b"))}, ReminderDelivery::Exact));
         m_runner->takeCommands();
         awaitDone(m_facility->cancel(1));
         QCOMPARE(unitFiles(), QStringList({QStringLiteral("lumavere-reminder-2.service"),
@@ -177,8 +177,8 @@ private slots:
             QFile file(QDir(m_unitDir).filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        awaitDone(m_facility->schedule(_reminder(5, QStringLiteral("a")), ReminderDelivery::Exact));
-        awaitDone(m_facility->schedule(_reminder(2147483647, QStringLiteral("b")), ReminderDelivery::Exact));
+        awaitDone(m_facility->schedule({_reminder(5, QStringLiteral("a")), _reminder(2147483647, QStringLiteral("b"))},
+                                       ReminderDelivery::Exact));
         m_runner->takeCommands();
         awaitDone(m_facility->cancelAll());
         QStringList expected = foreign;
@@ -192,6 +192,18 @@ private slots:
         QCOMPARE(timers, QStringList({QStringLiteral("lumavere-reminder-2147483647.timer"),
                                       QStringLiteral("lumavere-reminder-5.timer")}));
         QCOMPARE(commands[1], QStringLiteral("--user daemon-reload"));
+    }
+
+    void oneRunWritesEveryPairThenReloadsOnce()
+    {
+        awaitDone(m_facility->schedule({_reminder(1, QStringLiteral("a")), _reminder(2, QStringLiteral("b")),
+                                        _reminder(3, QStringLiteral("c"))},
+                                       ReminderDelivery::Exact));
+        QCOMPARE(unitFiles().size(), 6);
+        const QString timers = QStringLiteral("lumavere-reminder-1.timer lumavere-reminder-2.timer lumavere-reminder-3.timer");
+        QCOMPARE(m_runner->takeCommands(), QStringList({QStringLiteral("--user daemon-reload"),
+                                                        QStringLiteral("--user enable ") + timers,
+                                                        QStringLiteral("--user restart ") + timers}));
     }
 
     // A service manager that never answers: start-up waits a bounded time, then carries on with
@@ -251,7 +263,7 @@ private slots:
         const QString analyzer = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
         if (analyzer.isEmpty())
             QSKIP("systemd-analyze is not installed");
-        awaitDone(m_facility->schedule(_reminder(3, title), ReminderDelivery::Exact));
+        awaitDone(m_facility->schedule({_reminder(3, title)}, ReminderDelivery::Exact));
         const QString service = _readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-3.service")));
         QCOMPARE(service.count(QLatin1Char('\n')), 6); // the title adds no line of its own
         QVERIFY(service.contains(ReminderUnits::execArgument(title)));
