@@ -81,10 +81,11 @@ QFuture<void> NotificationService::scheduleLaunches(const QList<LaunchReminderRe
                   const QDateTime now = QDateTime::currentDateTimeUtc();
                   QList<Reminder> reminders;
                   for (const LaunchReminderRequest &launch : launches) {
-                      const QDateTime at = launch.net.toUTC().addSecs(-60LL * leadMinutes);
+                      const QDateTime liftOff = launch.net.toUTC();
+                      const QDateTime at = liftOff.addSecs(-60LL * leadMinutes);
                       if (at > now)
                           reminders << Reminder{idFor(launch.launchId), launch.title, bodyFor(leadMinutes),
-                                                launch.launchId, at};
+                                                launch.launchId, at, liftOff};
                   }
                   return reminders.isEmpty() ? _done() : scheduleWithFallback(reminders);
               })

@@ -13,14 +13,16 @@ struct ReminderIdentity
     QString activatorGuid;
 };
 
-// One notification to be shown at an absolute instant.
+// One notification to be shown at an absolute instant, and never from its launch's lift-off on
+// (a reminder missed while the machine was off or asleep may still be shown late, but not after).
 struct Reminder
 {
     int id = 0;
     QString title;
     QString body;
     QString payload;
-    QDateTime at; // UTC
+    QDateTime at;      // UTC
+    QDateTime liftOff; // UTC
 };
 
 enum class ReminderDelivery { Exact, Inexact };

@@ -111,6 +111,9 @@ ReminderAvailability SystemdReminderFacility::probe()
     m_busctlPath = QStandardPaths::findExecutable(QStringLiteral("busctl"));
     if (m_busctlPath.isEmpty())
         return {false, QStringLiteral("busctl не найден")};
+    m_shellPath = QStandardPaths::findExecutable(QStringLiteral("sh"));
+    if (m_shellPath.isEmpty())
+        return {false, QStringLiteral("sh не найден")};
     if (!m_hasNotificationService(remaining()))
         return {false, QStringLiteral("на сеансовой шине D-Bus нет службы уведомлений")};
     if (!QDir().mkpath(m_unitDirectory))
@@ -167,7 +170,8 @@ void SystemdReminderFacility::writeUnits(const Reminder &reminder, ReminderDeliv
 {
     const QDir dir(m_unitDirectory);
     const QStringList command = desktopNotifyCommand(m_busctlPath, m_identity, reminder);
-    _writeFile(dir.filePath(ReminderUnits::serviceFileName(reminder.id)), ReminderUnits::serviceUnit(reminder, command));
+    _writeFile(dir.filePath(ReminderUnits::serviceFileName(reminder.id)),
+               ReminderUnits::serviceUnit(reminder, command, m_shellPath));
     _writeFile(dir.filePath(ReminderUnits::timerFileName(reminder.id)), ReminderUnits::timerUnit(reminder, delivery));
 }
 

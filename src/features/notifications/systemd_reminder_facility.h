@@ -11,8 +11,8 @@
 
 // Reminders as user systemd timers: one timer/service unit pair per reminder in the user's
 // unit folder, enabled so that it survives logout and reboot, the service asking the desktop's
-// notification service to show the reminder. Requests run one at a time, in order, on a
-// worker thread of their own, so the caller never waits for systemctl.
+// notification service to show the reminder while its launch is still ahead. Requests run one
+// at a time, in order, on a worker thread of their own, so the caller never waits for systemctl.
 class SystemdReminderFacility : public ReminderFacility
 {
 public:
@@ -51,5 +51,6 @@ private:
     ReminderIdentity m_identity;
     QString m_systemctlPath;
     QString m_busctlPath;
+    QString m_shellPath;
     QThreadPool m_queue;
 };

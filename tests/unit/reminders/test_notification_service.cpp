@@ -37,6 +37,7 @@ private slots:
         QCOMPARE(reminder.payload, QStringLiteral("abc"));
         QCOMPARE(reminder.id, NotificationService::idFor(QStringLiteral("abc")));
         QCOMPARE(reminder.at, net.addSecs(-60LL * leadMinutes));
+        QCOMPARE(reminder.liftOff, net);
         QCOMPARE(facility->scheduled.first().delivery, ReminderDelivery::Exact);
     }
 
@@ -53,7 +54,8 @@ private slots:
         QCOMPARE(facility->log, QStringList{QStringLiteral("schedule %1 %2 exact")
                                                 .arg(NotificationService::idFor(QStringLiteral("a")))
                                                 .arg(NotificationService::idFor(QStringLiteral("b")))});
-        QCOMPARE(facility->scheduled[1].reminder.at, now.addDays(2).addSecs(-600));
+        QCOMPARE(facility->scheduled[1].reminder.liftOff, now.addDays(2));
+        QCOMPARE(facility->scheduled[1].reminder.liftOff.timeSpec(), Qt::UTC);
 
         facility->log.clear();
         awaitDone(service.scheduleLaunches({{QStringLiteral("flown"), now.addSecs(-60), QString()}}, 10));

@@ -22,10 +22,12 @@ QString _readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-Reminder _reminder(int id, const QString &title)
+const QDateTime _liftOff = QDateTime(QDate(2031, 7, 1), QTime(12, 30, 5), Qt::UTC);
+
+Reminder _reminder(int id, const QString &title, const QDateTime &liftOff = _liftOff)
 {
     return Reminder{id, title, QStringLiteral("Старт через 10 мин. Откройте трансляцию в Lumavere."),
-                    QStringLiteral("launch-%1").arg(id), QDateTime(QDate(2031, 7, 1), QTime(12, 20, 5), Qt::UTC)};
+                    QStringLiteral("launch-%1").arg(id), liftOff.addSecs(-600), liftOff};
 }
 
 // An executable script `name` in `dir` with the given body.
@@ -130,7 +132,11 @@ private slots:
                                 "[Timer]\nOnCalendar=2031-07-01 12:20:05 UTC\nPersistent=true\n")
                      + accuracy + QStringLiteral("\n[Install]\nWantedBy=timers.target\n"));
         const QString service = _readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-42.service")));
-        QVERIFY(service.contains(QStringLiteral("\nType=oneshot\n")));
+        const QString shell = QStandardPaths::findExecutable(QStringLiteral("sh"));
+        QVERIFY(service.startsWith(QStringLiteral("[Unit]\nDescription=Lumavere reminder 42\n\n"
+                                                  "[Service]\nType=oneshot\nExecCondition=\"%1\" \"-c\" "
+                                                  "\"test \\\"$$(date +%%s)\\\" -lt 1940675405\"\nExecStart=")
+                                       .arg(shell)));
         QVERIFY(service.contains(QStringLiteral("\"Lumavere\" \"0\" \"\" \"Falcon 9 | Starlink\" \"Старт через 10 мин. "
                                                 "Откройте трансляцию в Lumavere.\" \"0\" \"2\" \"desktop-entry\" \"s\" "
                                                 "\"com.lumavere.lumavere\" \"x-lumavere-launch-id\" \"s\" \"launch-42\" \"-1\"\n")));
@@ -206,6 +212,49 @@ private slots:
                                                         QStringLiteral("--user restart ") + timers}));
     }
 
+    // The condition the service runs before showing a reminder, against a stand-in clock:
+    // a reminder the timer fires late still shows while its launch is ahead, never after.
+    void liftOffConditionFollowsTheClock_data()
+    {
+        QTest::addColumn<qint64>("clockOffset"); // seconds from lift-off
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("an hour before") << qint64(-3600) << true;
+        QTest::newRow("a second before") << qint64(-1) << true;
+        QTest::newRow("at lift-off") << qint64(0) << false;
+        QTest::newRow("a day after") << qint64(86400) << false;
+    }
+
+    void liftOffConditionFollowsTheClock()
+    {
+        QFETCH(qint64, clockOffset);
+        QFETCH(bool, shown);
+        QTemporaryDir bin;
+        _writeScript(bin.path(), QStringLiteral("date"),
+                     QStringLiteral("echo %1").arg(_liftOff.toSecsSinceEpoch() + clockOffset));
+        const QStringList condition =
+            ReminderUnits::liftOffCondition(QStandardPaths::findExecutable(QStringLiteral("sh")), _liftOff);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        process.setProcessEnvironment(environment);
+        process.start(condition.first(), condition.mid(1));
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        // 0 lets the service run; 1 to 254 make systemd skip it without calling it a failure.
+        QCOMPARE(process.exitCode() == 0, shown);
+        QVERIFY(process.exitCode() < 255);
+    }
+
+    void liftOffConditionWithTheRealClock()
+    {
+        const QString shell = QStandardPaths::findExecutable(QStringLiteral("sh"));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QStringList ahead = ReminderUnits::liftOffCondition(shell, now.addDays(1));
+        const QStringList flown = ReminderUnits::liftOffCondition(shell, now.addSecs(-3600));
+        QCOMPARE(QProcess::execute(ahead.first(), ahead.mid(1)), 0);
+        QCOMPARE(QProcess::execute(flown.first(), flown.mid(1)), 1);
+    }
+
     // A service manager that never answers: start-up waits a bounded time, then carries on with
     // reminders unavailable and says so once.
     void silentServiceManagerMakesRemindersUnavailable()
@@ -265,7 +314,7 @@ private slots:
             QSKIP("systemd-analyze is not installed");
         awaitDone(m_facility->schedule({_reminder(3, title)}, ReminderDelivery::Exact));
         const QString service = _readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-3.service")));
-        QCOMPARE(service.count(QLatin1Char('\n')), 6); // the title adds no line of its own
+        QCOMPARE(service.count(QLatin1Char('\n')), 7); // the title adds no line of its own
         QVERIFY(service.contains(ReminderUnits::execArgument(title)));
 
         QProcess verify;
