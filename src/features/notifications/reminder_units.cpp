@@ -4,6 +4,7 @@
 
 namespace {
 const QString _prefix = QStringLiteral("lumavere-reminder-");
+const QString _liftOffKey = QStringLiteral("X-Lumavere-LiftOff=");
 
 QString _execLine(const QString &key, const QStringList &command)
 {
@@ -67,11 +68,22 @@ QString timerUnit(const Reminder &reminder, ReminderDelivery delivery)
 QString serviceUnit(const Reminder &reminder, const QStringList &command, const QString &shellPath)
 {
     QString text;
-    text += QStringLiteral("[Unit]\nDescription=Lumavere reminder %1\n\n").arg(reminder.id);
+    text += QStringLiteral("[Unit]\nDescription=Lumavere reminder %1\n").arg(reminder.id);
+    text += _liftOffKey + QString::number(reminder.liftOff.toSecsSinceEpoch()) + QStringLiteral("\n\n");
     text += QStringLiteral("[Service]\nType=oneshot\n");
     text += _execLine(QStringLiteral("ExecCondition="), liftOffCondition(shellPath, reminder.liftOff));
     text += _execLine(QStringLiteral("ExecStart="), command);
     return text;
+}
+
+std::optional<QDateTime> liftOffOf(const QString &serviceUnitText)
+{
+    static const QRegularExpression line(QLatin1Char('^') + _liftOffKey + QStringLiteral("(-?\\d{1,18})$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(serviceUnitText);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(match.captured(1).toLongLong(), Qt::UTC);
 }
 
 QStringList liftOffCondition(const QString &shellPath, const QDateTime &liftOff)

@@ -29,10 +29,11 @@ void _writeFile(const QString &path, const QString &text)
 
 SystemdReminderFacility::SystemdReminderFacility(QString unitDirectory, std::unique_ptr<CommandRunner> runner,
                                                  std::function<bool(std::chrono::milliseconds)> hasNotificationService,
-                                                 std::chrono::milliseconds probeTimeout)
+                                                 std::function<QDateTime()> now, std::chrono::milliseconds probeTimeout)
     : m_unitDirectory(std::move(unitDirectory))
     , m_runner(std::move(runner))
     , m_hasNotificationService(std::move(hasNotificationService))
+    , m_now(std::move(now))
     , m_probeTimeout(probeTimeout)
 {
     m_queue.setMaxThreadCount(1);
@@ -87,14 +88,22 @@ template<typename T, typename Job> QFuture<T> SystemdReminderFacility::enqueue(J
 
 QFuture<ReminderAvailability> SystemdReminderFacility::initialize(const ReminderIdentity &identity)
 {
-    return enqueue<ReminderAvailability>([this, identity] {
+    QFuture<ReminderAvailability> availability = enqueue<ReminderAvailability>([this, identity] {
         m_identity = identity;
         return probe();
     });
+    // Housekeeping runs after the answer, so start-up does not wait for it; later requests
+    // queue behind it. Only pairs whose launch has flown go: pending reminders stay as they are.
+    enqueue<void>([this] {
+        if (m_available && removeFlownUnits())
+            systemctl({QStringLiteral("daemon-reload")});
+    });
+    return availability;
 }
 
 ReminderAvailability SystemdReminderFacility::probe()
 {
+    m_available = false;
     const QDeadlineTimer deadline(m_probeTimeout);
     const auto remaining = [&deadline] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
@@ -118,6 +127,7 @@ ReminderAvailability SystemdReminderFacility::probe()
         return {false, QStringLiteral("на сеансовой шине D-Bus нет службы уведомлений")};
     if (!QDir().mkpath(m_unitDirectory))
         return {false, QStringLiteral("нельзя создать папку %1").arg(m_unitDirectory)};
+    m_available = true;
     return {true, QString()};
 }
 
@@ -133,6 +143,7 @@ QFuture<void> SystemdReminderFacility::schedule(const QList<Reminder> &reminders
         }
         if (timers.isEmpty())
             return;
+        removeFlownUnits();
         // One reload, and one call for all the run's timers, however many reminders it holds.
         systemctl({QStringLiteral("daemon-reload")});
         systemctl(QStringList{QStringLiteral("enable")} + timers);
@@ -147,22 +158,19 @@ QFuture<void> SystemdReminderFacility::cancel(int id)
         const QDir dir(m_unitDirectory);
         if (!dir.exists(ReminderUnits::timerFileName(id)) && !dir.exists(ReminderUnits::serviceFileName(id)))
             return;
-        removeUnits({id});
+        disableAndRemove({id});
+        systemctl({QStringLiteral("daemon-reload")});
     });
 }
 
 QFuture<void> SystemdReminderFacility::cancelAll()
 {
     return enqueue<void>([this] {
-        QList<int> ids;
-        const QStringList files = QDir(m_unitDirectory).entryList(QDir::Files | QDir::System);
-        for (const QString &file : files) {
-            const std::optional<int> id = ReminderUnits::reminderIdOf(file);
-            if (id && !ids.contains(*id))
-                ids << *id;
-        }
-        if (!ids.isEmpty())
-            removeUnits(ids);
+        const QList<int> ids = reminderIds();
+        if (ids.isEmpty())
+            return;
+        disableAndRemove(ids);
+        systemctl({QStringLiteral("daemon-reload")});
     });
 }
 
@@ -175,7 +183,42 @@ void SystemdReminderFacility::writeUnits(const Reminder &reminder, ReminderDeliv
     _writeFile(dir.filePath(ReminderUnits::timerFileName(reminder.id)), ReminderUnits::timerUnit(reminder, delivery));
 }
 
-void SystemdReminderFacility::removeUnits(const QList<int> &ids) const
+QList<int> SystemdReminderFacility::reminderIds() const
+{
+    QList<int> ids;
+    const QStringList files = QDir(m_unitDirectory).entryList(QDir::Files | QDir::System);
+    for (const QString &file : files) {
+        const std::optional<int> id = ReminderUnits::reminderIdOf(file);
+        if (id && !ids.contains(*id))
+            ids << *id;
+    }
+    return ids;
+}
+
+bool SystemdReminderFacility::removeFlownUnits() const
+{
+    const QDir dir(m_unitDirectory);
+    const QDateTime now = m_now();
+    QList<int> flown;
+    for (int id : reminderIds()) {
+        QFile service(dir.filePath(ReminderUnits::serviceFileName(id)));
+        if (!service.open(QIODevice::ReadOnly))
+            continue;
+        const std::optional<QDateTime> liftOff = ReminderUnits::liftOffOf(QString::fromUtf8(service.readAll()));
+        if (liftOff && *liftOff <= now)
+            flown << id;
+    }
+    if (flown.isEmpty())
+        return false;
+    try {
+        disableAndRemove(flown);
+    } catch (const ReminderPlatformError &) {
+        return false; // the files stay, and the next run tries again
+    }
+    return true;
+}
+
+void SystemdReminderFacility::disableAndRemove(const QList<int> &ids) const
 {
     const QDir dir(m_unitDirectory);
     QStringList timers;
@@ -189,7 +232,6 @@ void SystemdReminderFacility::removeUnits(const QList<int> &ids) const
         QFile::remove(dir.filePath(ReminderUnits::timerFileName(id)));
         QFile::remove(dir.filePath(ReminderUnits::serviceFileName(id)));
     }
-    systemctl({QStringLiteral("daemon-reload")});
 }
 
 void SystemdReminderFacility::systemctl(const QStringList &arguments) const

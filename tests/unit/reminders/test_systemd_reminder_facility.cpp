@@ -64,14 +64,19 @@ class TestSystemdReminderFacility : public QObject
     FakeCommandRunner *m_runner = nullptr;
     std::unique_ptr<SystemdReminderFacility> m_facility;
     bool m_hasNotifications = true;
+    QDateTime m_now = _liftOff.addDays(-1);
 
     ReminderAvailability initializeFacility()
     {
         m_runner = new FakeCommandRunner;
-        m_facility = std::make_unique<SystemdReminderFacility>(m_unitDir, std::unique_ptr<CommandRunner>(m_runner),
-                                                               [this](std::chrono::milliseconds) { return m_hasNotifications; });
-        return awaitResult(m_facility->initialize({QStringLiteral("Lumavere"), QStringLiteral("com.lumavere.lumavere"),
-                                                   QStringLiteral("guid")}));
+        m_facility = std::make_unique<SystemdReminderFacility>(
+            m_unitDir, std::unique_ptr<CommandRunner>(m_runner),
+            [this](std::chrono::milliseconds) { return m_hasNotifications; }, [this] { return m_now; });
+        const ReminderAvailability availability = awaitResult(m_facility->initialize(
+            {QStringLiteral("Lumavere"), QStringLiteral("com.lumavere.lumavere"), QStringLiteral("guid")}));
+        // Requests complete in order: this one finishes after the start-up housekeeping.
+        awaitDone(m_facility->cancel(-1));
+        return availability;
     }
 
     QStringList unitFiles() const { return QDir(m_unitDir).entryList(QDir::Files, QDir::Name); }
@@ -84,6 +89,7 @@ private slots:
             QSKIP("systemctl or busctl is not installed");
         m_unitDir = m_home.filePath(QStringLiteral("units-%1").arg(QTest::currentTestFunction()));
         m_hasNotifications = true;
+        m_now = _liftOff.addDays(-1);
         QVERIFY(initializeFacility().available);
         QVERIFY(QDir(m_unitDir).exists());
         QCOMPARE(m_runner->takeCommands(), QStringList{QStringLiteral("--user show-environment")});
@@ -133,7 +139,7 @@ private slots:
                      + accuracy + QStringLiteral("\n[Install]\nWantedBy=timers.target\n"));
         const QString service = _readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-42.service")));
         const QString shell = QStandardPaths::findExecutable(QStringLiteral("sh"));
-        QVERIFY(service.startsWith(QStringLiteral("[Unit]\nDescription=Lumavere reminder 42\n\n"
+        QVERIFY(service.startsWith(QStringLiteral("[Unit]\nDescription=Lumavere reminder 42\nX-Lumavere-LiftOff=1940675405\n\n"
                                                   "[Service]\nType=oneshot\nExecCondition=\"%1\" \"-c\" "
                                                   "\"test \\\"$$(date +%%s)\\\" -lt 1940675405\"\nExecStart=")
                                        .arg(shell)));
@@ -255,6 +261,54 @@ private slots:
         QCOMPARE(QProcess::execute(flown.first(), flown.mid(1)), 1);
     }
 
+    void flownPairsGoWhenTheFacilityStarts()
+    {
+        m_now = _liftOff.addDays(-1);
+        awaitDone(m_facility->schedule({_reminder(1, QStringLiteral("a"), _liftOff),
+                                        _reminder(2, QStringLiteral("b"), _liftOff.addSecs(3600)),
+                                        _reminder(3, QStringLiteral("c"), _liftOff.addSecs(-60))},
+                                       ReminderDelivery::Exact));
+        // A pair that carries no lift-off is not known to have flown.
+        QFile unmarked(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-9.service")));
+        QVERIFY(unmarked.open(QIODevice::WriteOnly));
+        unmarked.close();
+
+        m_now = _liftOff;
+        m_facility.reset();
+        QVERIFY(initializeFacility().available);
+        QCOMPARE(unitFiles(), QStringList({QStringLiteral("lumavere-reminder-2.service"),
+                                           QStringLiteral("lumavere-reminder-2.timer"),
+                                           QStringLiteral("lumavere-reminder-9.service")}));
+        // Nothing pending is touched: no schedule and no cancel of reminder 2.
+        QCOMPARE(m_runner->takeCommands(),
+                 QStringList({QStringLiteral("--user show-environment"),
+                              QStringLiteral("--user disable --now lumavere-reminder-1.timer lumavere-reminder-3.timer"),
+                              QStringLiteral("--user daemon-reload")}));
+    }
+
+    void nothingFlownMeansNoCommandsAtStart()
+    {
+        awaitDone(m_facility->schedule({_reminder(1, QStringLiteral("a"))}, ReminderDelivery::Exact));
+        m_facility.reset();
+        QVERIFY(initializeFacility().available);
+        QCOMPARE(m_runner->takeCommands(), QStringList{QStringLiteral("--user show-environment")});
+        QCOMPARE(unitFiles().size(), 2);
+    }
+
+    void flownPairsGoAfterEachSchedulingRun()
+    {
+        awaitDone(m_facility->schedule({_reminder(1, QStringLiteral("a"), _liftOff)}, ReminderDelivery::Exact));
+        m_runner->takeCommands();
+        m_now = _liftOff.addSecs(60);
+        awaitDone(m_facility->schedule({_reminder(2, QStringLiteral("b"), _liftOff.addDays(1))}, ReminderDelivery::Exact));
+        QCOMPARE(unitFiles(), QStringList({QStringLiteral("lumavere-reminder-2.service"),
+                                           QStringLiteral("lumavere-reminder-2.timer")}));
+        QCOMPARE(m_runner->takeCommands(), QStringList({QStringLiteral("--user disable --now lumavere-reminder-1.timer"),
+                                                        QStringLiteral("--user daemon-reload"),
+                                                        QStringLiteral("--user enable lumavere-reminder-2.timer"),
+                                                        QStringLiteral("--user restart lumavere-reminder-2.timer")}));
+    }
+
     // A service manager that never answers: start-up waits a bounded time, then carries on with
     // reminders unavailable and says so once.
     void silentServiceManagerMakesRemindersUnavailable()
@@ -264,7 +318,7 @@ private slots:
         const PathInFront path(bin.path());
         auto facility = std::make_shared<SystemdReminderFacility>(
             m_unitDir, std::make_unique<ProcessCommandRunner>(), [](std::chrono::milliseconds) { return true; },
-            std::chrono::milliseconds(300));
+            &QDateTime::currentDateTimeUtc, std::chrono::milliseconds(300));
         NotificationService service(facility);
         QTest::ignoreMessage(QtInfoMsg, "Lumavere: напоминания недоступны: пользовательский экземпляр systemd не отвечает");
         awaitDone(service.init());
@@ -314,7 +368,7 @@ private slots:
             QSKIP("systemd-analyze is not installed");
         awaitDone(m_facility->schedule({_reminder(3, title)}, ReminderDelivery::Exact));
         const QString service = _readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-3.service")));
-        QCOMPARE(service.count(QLatin1Char('\n')), 7); // the title adds no line of its own
+        QCOMPARE(service.count(QLatin1Char('\n')), 8); // the title adds no line of its own
         QVERIFY(service.contains(ReminderUnits::execArgument(title)));
 
         QProcess verify;
