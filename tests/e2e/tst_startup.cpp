@@ -1,6 +1,7 @@
 // Runs the real application binary the way a user starts it.
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -37,6 +38,37 @@ private slots:
         QVERIFY(app.waitForStarted());
         QVERIFY2(!app.waitForFinished(4000), app.readAllStandardError().constData());
         QVERIFY(QFile::exists(home.filePath("Lumavere/prefs.sqlite3")));
+        app.kill();
+        app.waitForFinished();
+    }
+
+    // A user service manager that never answers holds start-up only for a few seconds: the
+    // application says reminders are unavailable and opens its window.
+    void opensWhenTheServiceManagerNeverAnswers()
+    {
+        QTemporaryDir home;
+        QTemporaryDir bin;
+        QFile systemctl(bin.filePath("systemctl"));
+        QVERIFY(systemctl.open(QIODevice::WriteOnly));
+        systemctl.write("#!/bin/sh\nexec sleep 600\n");
+        systemctl.close();
+        QVERIFY(systemctl.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        QProcessEnvironment env = appEnvironment(home.path());
+        env.insert("PATH", bin.path() + ':' + env.value("PATH"));
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(LUMAVERE_APP_PATH, {});
+        QVERIFY(app.waitForStarted());
+        const QByteArray unavailable = QStringLiteral("Lumavere: напоминания недоступны").toUtf8();
+        QByteArray errors;
+        QDeadlineTimer deadline(30000);
+        while (!errors.contains(unavailable) && app.state() == QProcess::Running && !deadline.hasExpired()) {
+            app.waitForReadyRead(200);
+            errors += app.readAllStandardError();
+        }
+        QVERIFY2(errors.contains(unavailable), errors.constData());
+        QVERIFY2(!app.waitForFinished(3000), app.readAllStandardError().constData());
         app.kill();
         app.waitForFinished();
     }

@@ -11,7 +11,7 @@ class FakeCommandRunner : public CommandRunner
 public:
     QStringList failing;
 
-    CommandResult run(const QString &, const QStringList &arguments) override
+    CommandResult run(const QString &, const QStringList &arguments, std::chrono::milliseconds) override
     {
         QMutexLocker lock(&m_mutex);
         m_commands << arguments.join(QLatin1Char(' '));

@@ -31,8 +31,8 @@ public:
     // Each schedule request takes the next entry: "platform:<code>", "other" or "" (success).
     QStringList scheduleOutcomes;
     QMap<int, Reminder> pending;
-    // Called as each schedule request is made, before it is carried out.
-    std::function<void(const Reminder &)> onScheduleRequest;
+    // Called as each schedule request is made, after it is queued and before it is carried out.
+    std::function<void(const QList<Reminder> &)> onScheduleRequest;
 
     QFuture<ReminderAvailability> initialize(const ReminderIdentity &id) override
     {
@@ -50,20 +50,26 @@ public:
         return promise->future();
     }
 
-    QFuture<void> schedule(const Reminder &reminder, ReminderDelivery delivery) override
+    QFuture<void> schedule(const QList<Reminder> &reminders, ReminderDelivery delivery) override
     {
         const QString outcome = scheduleOutcomes.isEmpty() ? QString() : scheduleOutcomes.takeFirst();
-        log << QStringLiteral("schedule %1 %2").arg(reminder.id).arg(delivery == ReminderDelivery::Exact ? "exact" : "inexact");
-        if (onScheduleRequest)
-            onScheduleRequest(reminder);
-        return later([this, reminder, delivery, outcome] {
+        QStringList ids;
+        for (const Reminder &reminder : reminders)
+            ids << QString::number(reminder.id);
+        log << QStringLiteral("schedule %1 %2").arg(ids.join(QLatin1Char(' ')), delivery == ReminderDelivery::Exact ? "exact" : "inexact");
+        QFuture<void> done = later([this, reminders, delivery, outcome] {
             if (outcome.startsWith(QLatin1String("platform:")))
                 throw ReminderPlatformError(outcome.mid(9));
             if (outcome == QLatin1String("other"))
                 throw std::runtime_error("broken");
-            scheduled << Scheduled{reminder, delivery};
-            pending.insert(reminder.id, reminder);
+            for (const Reminder &reminder : reminders) {
+                scheduled << Scheduled{reminder, delivery};
+                pending.insert(reminder.id, reminder);
+            }
         });
+        if (onScheduleRequest)
+            onScheduleRequest(reminders);
+        return done;
     }
 
     QFuture<void> cancel(int id) override

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <memory>
+
 namespace {
 
 const QHash<QString, FakeServices::Fault> &faultNames()
@@ -22,6 +24,7 @@ const QHash<QString, FakeServices::Fault> &faultNames()
         {"not-json", FakeServices::Fault::NotJson},
         {"truncated", FakeServices::Fault::TruncatedBody},
         {"json-list", FakeServices::Fault::JsonList},
+        {"trickle", FakeServices::Fault::Trickle},
     };
     return names;
 }
@@ -45,6 +48,12 @@ const QHash<QString, QString> &detailFixtures()
         {"9d12fbac-53de-4517-9191-4697fbc07dd2", "ll2/launch_detailed_falcon9_starlink_6-99.json"},
     };
     return byId;
+}
+
+QByteArray responseHead(int status, const QByteArray &contentType, qsizetype bodySize)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\nContent-Type: " + contentType
+        + "\r\nContent-Length: " + QByteArray::number(bodySize) + "\r\nConnection: close\r\n\r\n";
 }
 
 } // namespace
@@ -151,6 +160,9 @@ void FakeServices::onRequest(QTcpSocket *socket, const QString &target)
     case Fault::JsonList:
         send(socket, {200, "[]"});
         return;
+    case Fault::Trickle:
+        trickle(socket, responseFor(target));
+        return;
     }
 }
 
@@ -224,9 +236,22 @@ FakeServices::Response FakeServices::control(const QString &target)
 void FakeServices::send(QTcpSocket *socket, const Response &response, bool truncated)
 {
     const QByteArray body = truncated ? response.body.left(response.body.size() / 2) : response.body;
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
-        + "\r\nContent-Type: " + response.contentType + "\r\nContent-Length: "
-        + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
-    socket->write(head + body);
+    socket->write(responseHead(response.status, response.contentType, response.body.size()) + body);
     socket->disconnectFromHost();
+}
+
+void FakeServices::trickle(QTcpSocket *socket, const Response &response)
+{
+    socket->write(responseHead(response.status, response.contentType, response.body.size()));
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body = response.body, sent] {
+        if (*sent == body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(m_trickleIntervalMs);
 }

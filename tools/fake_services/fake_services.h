@@ -28,6 +28,7 @@ public:
         NotJson,          // 200 with an HTML body
         TruncatedBody,    // announces the whole body, sends half of it, closes
         JsonList,         // 200 with "[]"
+        Trickle,          // the normal answer, its body one byte every trickleIntervalMs
     };
 
     explicit FakeServices(QString fixturesDir, QObject *parent = nullptr);
@@ -45,6 +46,7 @@ public:
     void setResponse(const QString &target, const QByteArray &body, int status = 200);
     void setFault(Fault fault);
     void setSlowDelayMs(int ms) { m_slowDelayMs = ms; }
+    void setTrickleIntervalMs(int ms) { m_trickleIntervalMs = ms; }
 
     int requestCount() const { return m_targets.size(); }
     // Every request target received, in order ("/v4/articles/?limit=30&...").
@@ -67,6 +69,7 @@ private:
     Response fixture(const QString &relativePath) const;
     Response picture(const QString &name) const;
     void send(QTcpSocket *socket, const Response &response, bool truncated = false);
+    void trickle(QTcpSocket *socket, const Response &response);
     Response control(const QString &target);
 
     QString m_fixturesDir;
@@ -74,6 +77,7 @@ private:
     quint16 m_port = 0;
     Fault m_fault = Fault::None;
     int m_slowDelayMs = 2000;
+    int m_trickleIntervalMs = 100;
     QHash<QString, Response> m_responses;
     QStringList m_targets;
 };

@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption portOption("port", "Port on 127.0.0.1 (0 picks a free one).", "port", "0");
     const QCommandLineOption fixturesOption("fixtures", "Folder of the fixture bodies.", "dir", LUMAVERE_FIXTURES_DIR);
     const QCommandLineOption faultOption(
-        "fault", "Start misbehaving: 429, 503, 404, slow, no-answer, refused, not-json, truncated, json-list.",
+        "fault", "Start misbehaving: 429, 503, 404, slow, no-answer, refused, not-json, truncated, json-list, trickle.",
         "name", "none");
     parser.addOptions({portOption, fixturesOption, faultOption});
     parser.process(app);

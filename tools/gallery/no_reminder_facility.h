@@ -11,7 +11,7 @@ public:
     {
         return QtFuture::makeReadyFuture(ReminderAvailability{false, QStringLiteral("галерея")});
     }
-    QFuture<void> schedule(const Reminder &, ReminderDelivery) override { return QtFuture::makeReadyFuture(); }
+    QFuture<void> schedule(const QList<Reminder> &, ReminderDelivery) override { return QtFuture::makeReadyFuture(); }
     QFuture<void> cancel(int) override { return QtFuture::makeReadyFuture(); }
     QFuture<void> cancelAll() override { return QtFuture::makeReadyFuture(); }
 };

@@ -89,15 +89,21 @@ QFuture<QByteArray> HttpClient::get(const QUrl &url)
 
 void HttpClient::watchTimeouts(QNetworkReply *reply, const std::shared_ptr<bool> &timedOut)
 {
-    // The timer belongs to the reply, so it goes away with it.
-    auto *timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
+    // The timers belong to the reply, so they go away with it.
+    const auto expire = [reply, timedOut] {
         *timedOut = true;
         reply->abort();
-    });
-    timer->start(m_timeouts.connect);
-    const auto silence = m_timeouts.receive;
-    connect(reply, &QNetworkReply::requestSent, timer, [timer, silence] { timer->start(silence); });
-    connect(reply, &QNetworkReply::readyRead, timer, [timer, silence] { timer->start(silence); });
+    };
+    auto *silence = new QTimer(reply);
+    silence->setSingleShot(true);
+    connect(silence, &QTimer::timeout, reply, expire);
+    silence->start(m_timeouts.connect);
+    const auto receive = m_timeouts.receive;
+    connect(reply, &QNetworkReply::requestSent, silence, [silence, receive] { silence->start(receive); });
+    connect(reply, &QNetworkReply::readyRead, silence, [silence, receive] { silence->start(receive); });
+
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, expire);
+    deadline->start(m_timeouts.total);
 }

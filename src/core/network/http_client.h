@@ -17,6 +17,8 @@ struct HttpTimeouts
     std::chrono::milliseconds connect{15000};
     // Longest silence of the server once the request is sent.
     std::chrono::milliseconds receive{30000};
+    // From the start of the request until the whole answer is in, however steadily it trickles.
+    std::chrono::milliseconds total{60000};
 };
 
 // GET requests for JSON documents over QNetworkAccessManager. TLS certificates are

@@ -49,12 +49,15 @@ QString JsonCache::keyFor(const QString &address)
     return keyPrefix + address;
 }
 
-std::optional<CacheEntry> JsonCache::read(const QString &address) const
+QString JsonCache::entryText(qint64 savedAtMs, const QString &body)
 {
-    const std::optional<QString> stored = m_prefs->getString(keyFor(address));
-    if (!stored)
-        return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(stored->toUtf8());
+    return QLatin1String("{\"ts\":") + QString::number(savedAtMs) + QLatin1String(",\"body\":")
+        + jsonStringLiteral(body) + u'}';
+}
+
+std::optional<CacheEntry> JsonCache::parseEntry(const QString &stored)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(stored.toUtf8());
     if (!document.isObject())
         return std::nullopt;
     const QJsonObject object = document.object();
@@ -65,12 +68,15 @@ std::optional<CacheEntry> JsonCache::read(const QString &address) const
     return CacheEntry{QDateTime::fromMSecsSinceEpoch(ts.toInteger(), Qt::UTC), body.toString()};
 }
 
+std::optional<CacheEntry> JsonCache::read(const QString &address) const
+{
+    const std::optional<QString> stored = m_prefs->getString(keyFor(address));
+    return stored ? parseEntry(*stored) : std::nullopt;
+}
+
 QFuture<void> JsonCache::write(const QString &address, const QString &body)
 {
-    const qint64 ts = m_clock().toMSecsSinceEpoch();
-    const QString value = QLatin1String("{\"ts\":") + QString::number(ts) + QLatin1String(",\"body\":")
-        + jsonStringLiteral(body) + u'}';
-    return m_prefs->setString(keyFor(address), value);
+    return m_prefs->setString(keyFor(address), entryText(m_clock().toMSecsSinceEpoch(), body));
 }
 
 int JsonCache::entryCount() const

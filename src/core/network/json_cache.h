@@ -24,6 +24,9 @@ public:
                        QObject *parent = nullptr);
 
     static QString keyFor(const QString &address);
+    // The stored text of one entry, and back; none for text that is not an entry.
+    static QString entryText(qint64 savedAtMs, const QString &body);
+    static std::optional<CacheEntry> parseEntry(const QString &stored);
 
     // None when absent, or when the stored text is not an entry of the form above.
     std::optional<CacheEntry> read(const QString &address) const;

@@ -1,5 +1,7 @@
 #include "core/utils/iso_date_time.h"
 
+#include <cstdlib>
+
 namespace {
 
 // A cursor over the text that reads fixed runs of ASCII digits.
@@ -209,4 +211,15 @@ std::optional<QDateTime> parseIsoDateTime(QStringView text)
             return toInstant(*fields);
     }
     return std::nullopt;
+}
+
+QString isoDateTimeText(const QDateTime &instant)
+{
+    const QDateTime utc = instant.toUTC();
+    // The calendar here goes from -1 straight to 1; ISO has a year 0 between them.
+    const int calendarYear = utc.date().year();
+    const int year = calendarYear < 0 ? calendarYear + 1 : calendarYear;
+    const QString sign = year < 0 ? QStringLiteral("-") : year > 9999 ? QStringLiteral("+") : QString();
+    return sign + QStringLiteral("%1").arg(std::abs(year), 4, 10, QLatin1Char('0'))
+        + utc.toString(QStringLiteral("-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z');
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -13,3 +14,8 @@
 // machine's local time. Out-of-range fields (month 13, 30 February, 25 o'clock) do not parse.
 // The result is in UTC; fractions below a millisecond are dropped.
 std::optional<QDateTime> parseIsoDateTime(QStringView text);
+
+// The instant in UTC as «2025-07-01T12:30:00.000Z», which parseIsoDateTime reads back as the
+// same instant. Years are ISO years: the year before 1 is 0000, the one before that -0001;
+// years after 9999 carry a "+".
+QString isoDateTimeText(const QDateTime &instant);

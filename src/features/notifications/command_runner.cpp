@@ -1,27 +1,27 @@
 #include "features/notifications/command_runner.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 
-namespace {
-// systemctl answers in well under a second; a hung user manager must not hold reminders forever.
-constexpr int _timeoutMs = 30000;
-}
-
-CommandResult ProcessCommandRunner::run(const QString &program, const QStringList &arguments)
+CommandResult ProcessCommandRunner::run(const QString &program, const QStringList &arguments,
+                                        std::chrono::milliseconds timeout)
 {
+    const QDeadlineTimer deadline(timeout);
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(program, arguments);
     CommandResult result;
-    if (!process.waitForStarted(_timeoutMs)) {
+    const bool started = process.waitForStarted(int(deadline.remainingTime()));
+    if (!started && process.state() == QProcess::NotRunning) {
         result.errorOutput = process.errorString();
         return result;
     }
     result.started = true;
-    if (!process.waitForFinished(_timeoutMs)) {
+    if (!started || !process.waitForFinished(int(deadline.remainingTime()))) {
         process.kill();
         process.waitForFinished();
+        result.timedOut = true;
         result.errorOutput = QStringLiteral("timed out");
         return result;
     }

@@ -68,31 +68,42 @@ QFuture<void> NotificationService::init()
 QFuture<void> NotificationService::scheduleLaunch(const QString &launchId, int leadMinutes, const QDateTime &net,
                                                   const QString &title)
 {
+    return scheduleLaunches({LaunchReminderRequest{launchId, net, title}}, leadMinutes);
+}
+
+QFuture<void> NotificationService::scheduleLaunches(const QList<LaunchReminderRequest> &launches, int leadMinutes)
+{
     return init()
         .then(this,
-              [this, launchId, leadMinutes, net, title]() {
+              [this, launches, leadMinutes]() {
                   if (!m_available)
                       return _done();
-                  const QDateTime at = net.toUTC().addSecs(-60LL * leadMinutes);
-                  if (at <= QDateTime::currentDateTimeUtc())
-                      return _done();
-                  return scheduleWithFallback(Reminder{idFor(launchId), title, bodyFor(leadMinutes), launchId, at});
+                  const QDateTime now = QDateTime::currentDateTimeUtc();
+                  QList<Reminder> reminders;
+                  for (const LaunchReminderRequest &launch : launches) {
+                      const QDateTime liftOff = launch.net.toUTC();
+                      const QDateTime at = liftOff.addSecs(-60LL * leadMinutes);
+                      if (at > now)
+                          reminders << Reminder{idFor(launch.launchId), launch.title, bodyFor(leadMinutes),
+                                                launch.launchId, at, liftOff};
+                  }
+                  return reminders.isEmpty() ? _done() : scheduleWithFallback(reminders);
               })
         .unwrap();
 }
 
-QFuture<void> NotificationService::scheduleWithFallback(const Reminder &reminder)
+QFuture<void> NotificationService::scheduleWithFallback(const QList<Reminder> &reminders)
 {
-    return m_facility->schedule(reminder, ReminderDelivery::Exact)
+    return m_facility->schedule(reminders, ReminderDelivery::Exact)
         .then([] { return std::optional<QString>(); })
         .onFailed([](const ReminderPlatformError &refusal) { return std::optional<QString>(refusal.code()); })
         .then(this,
-              [this, reminder](const std::optional<QString> &refusal) {
+              [this, reminders](const std::optional<QString> &refusal) {
                   if (!refusal)
                       return _done();
                   qDebug().noquote()
                       << QStringLiteral("Lumavere: exact alarm недоступен (%1), fallback на inexact").arg(*refusal);
-                  return m_facility->schedule(reminder, ReminderDelivery::Inexact);
+                  return m_facility->schedule(reminders, ReminderDelivery::Inexact);
               })
         .unwrap();
 }

@@ -4,9 +4,18 @@
 #include "features/notifications/reminder_facility.h"
 
 #include <QFuture>
+#include <QList>
 #include <QObject>
 
 #include <memory>
+
+// A followed launch to be reminded of.
+struct LaunchReminderRequest
+{
+    QString launchId;
+    QDateTime net;
+    QString title;
+};
 
 // Turns a followed launch into one reminder that the system shows a set number of minutes
 // before lift-off, even when the application is closed. It keeps no state beyond whether the
@@ -25,6 +34,9 @@ public:
 
     QFuture<void> init();
     QFuture<void> scheduleLaunch(const QString &launchId, int leadMinutes, const QDateTime &net, const QString &title);
+    // The reminders of many launches in one request to the facility; those whose time has
+    // passed are left out.
+    QFuture<void> scheduleLaunches(const QList<LaunchReminderRequest> &launches, int leadMinutes);
     QFuture<void> cancelLaunch(const QString &launchId);
     QFuture<void> cancelAll();
     QFuture<bool> requestPermission();
@@ -35,7 +47,7 @@ signals:
     void remindersAvailableChanged();
 
 private:
-    QFuture<void> scheduleWithFallback(const Reminder &reminder);
+    QFuture<void> scheduleWithFallback(const QList<Reminder> &reminders);
 
     std::shared_ptr<ReminderFacility> m_facility;
     bool m_initialised = false;

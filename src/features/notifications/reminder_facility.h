@@ -13,14 +13,16 @@ struct ReminderIdentity
     QString activatorGuid;
 };
 
-// One notification to be shown at an absolute instant.
+// One notification to be shown at an absolute instant, and never from its launch's lift-off on
+// (a reminder missed while the machine was off or asleep may still be shown late, but not after).
 struct Reminder
 {
     int id = 0;
     QString title;
     QString body;
     QString payload;
-    QDateTime at; // UTC
+    QDateTime at;      // UTC
+    QDateTime liftOff; // UTC
 };
 
 enum class ReminderDelivery { Exact, Inexact };
@@ -55,8 +57,8 @@ public:
     virtual ~ReminderFacility() = default;
 
     virtual QFuture<ReminderAvailability> initialize(const ReminderIdentity &identity) = 0;
-    // Replaces any pending reminder with the same id.
-    virtual QFuture<void> schedule(const Reminder &reminder, ReminderDelivery delivery) = 0;
+    // Replaces any pending reminder with the same id; all of them in one request.
+    virtual QFuture<void> schedule(const QList<Reminder> &reminders, ReminderDelivery delivery) = 0;
     // An id without a pending reminder is no error.
     virtual QFuture<void> cancel(int id) = 0;
     virtual QFuture<void> cancelAll() = 0;

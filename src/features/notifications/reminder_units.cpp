@@ -4,7 +4,17 @@
 
 namespace {
 const QString _prefix = QStringLiteral("lumavere-reminder-");
+const QString _liftOffKey = QStringLiteral("X-Lumavere-LiftOff=");
+
+QString _execLine(const QString &key, const QStringList &command)
+{
+    QStringList words;
+    words.reserve(command.size());
+    for (const QString &argument : command)
+        words << ReminderUnits::execArgument(argument);
+    return key + words.join(QLatin1Char(' ')) + QLatin1Char('\n');
 }
+} // namespace
 
 namespace ReminderUnits {
 
@@ -46,7 +56,8 @@ QString timerUnit(const Reminder &reminder, ReminderDelivery delivery)
     QString text;
     text += QStringLiteral("[Unit]\nDescription=Lumavere reminder %1\n\n").arg(reminder.id);
     text += QStringLiteral("[Timer]\nOnCalendar=%1\n").arg(calendarInstant(reminder.at));
-    // A reminder whose instant passed while the machine was off still shows at the next login.
+    // A reminder whose instant passed while the machine was off still shows at the next login,
+    // unless its launch has flown by then (the service's condition).
     text += QStringLiteral("Persistent=true\n");
     if (delivery == ReminderDelivery::Exact)
         text += QStringLiteral("AccuracySec=1s\n");
@@ -54,16 +65,31 @@ QString timerUnit(const Reminder &reminder, ReminderDelivery delivery)
     return text;
 }
 
-QString serviceUnit(const Reminder &reminder, const QStringList &command)
+QString serviceUnit(const Reminder &reminder, const QStringList &command, const QString &shellPath)
 {
-    QStringList words;
-    words.reserve(command.size());
-    for (const QString &argument : command)
-        words << execArgument(argument);
     QString text;
-    text += QStringLiteral("[Unit]\nDescription=Lumavere reminder %1\n\n").arg(reminder.id);
-    text += QStringLiteral("[Service]\nType=oneshot\nExecStart=%1\n").arg(words.join(QLatin1Char(' ')));
+    text += QStringLiteral("[Unit]\nDescription=Lumavere reminder %1\n").arg(reminder.id);
+    text += _liftOffKey + QString::number(reminder.liftOff.toSecsSinceEpoch()) + QStringLiteral("\n\n");
+    text += QStringLiteral("[Service]\nType=oneshot\n");
+    text += _execLine(QStringLiteral("ExecCondition="), liftOffCondition(shellPath, reminder.liftOff));
+    text += _execLine(QStringLiteral("ExecStart="), command);
     return text;
+}
+
+std::optional<QDateTime> liftOffOf(const QString &serviceUnitText)
+{
+    static const QRegularExpression line(QLatin1Char('^') + _liftOffKey + QStringLiteral("(-?\\d{1,18})$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(serviceUnitText);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(match.captured(1).toLongLong(), Qt::UTC);
+}
+
+QStringList liftOffCondition(const QString &shellPath, const QDateTime &liftOff)
+{
+    return {shellPath, QStringLiteral("-c"),
+            QStringLiteral("test \"$(date +%s)\" -lt %1").arg(liftOff.toSecsSinceEpoch())};
 }
 
 QString execArgument(const QString &argument)

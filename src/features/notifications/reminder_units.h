@@ -18,8 +18,15 @@ QString serviceFileName(int id);
 std::optional<int> reminderIdOf(const QString &fileName);
 
 QString timerUnit(const Reminder &reminder, ReminderDelivery delivery);
-// `command` is the argument vector of the notification, its first element an absolute path.
-QString serviceUnit(const Reminder &reminder, const QStringList &command);
+// `command` is the argument vector of the notification, its first element an absolute path; it
+// runs only while the reminder's launch is still ahead (see liftOffCondition).
+QString serviceUnit(const Reminder &reminder, const QStringList &command, const QString &shellPath);
+// The lift-off instant a service unit of ours was written with; none for any other text.
+std::optional<QDateTime> liftOffOf(const QString &serviceUnitText);
+
+// An argument vector that succeeds only while the clock (`date`) is before `liftOff`, whole
+// seconds. It carries no text from outside, only the instant.
+QStringList liftOffCondition(const QString &shellPath, const QDateTime &liftOff);
 
 // One word of an ExecStart= line that systemd reads back as exactly `argument`.
 QString execArgument(const QString &argument);

@@ -1,5 +1,6 @@
 #include "features/subscriptions/subscribed_launch.h"
 
+#include "core/utils/iso_date_time.h"
 #include "core/utils/json_reader.h"
 #include "core/utils/variants.h"
 #include "features/launches/data/launch_models.h"
@@ -35,8 +36,7 @@ std::optional<SubscribedLaunch> SubscribedLaunch::fromJson(const QJsonObject &js
 
 QByteArray SubscribedLaunch::toJson() const
 {
-    const QString netText = net.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z');
-    return "{\"id\":" + JsonText::of(id) + ",\"title\":" + JsonText::of(title) + ",\"net\":" + JsonText::of(netText)
+    return "{\"id\":" + JsonText::of(id) + ",\"title\":" + JsonText::of(title) + ",\"net\":" + JsonText::of(isoDateTimeText(net))
         + ",\"imageUrl\":" + JsonText::ofNullable(imageUrl) + ",\"place\":" + JsonText::ofNullable(place) + '}';
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/utils/variants.h"
 
-#include <algorithm>
-
 namespace {
 QFuture<void> _done()
 {
@@ -140,25 +138,15 @@ QFuture<void> SubscriptionsNotifier::runReschedule(const SettingsState &settings
     return cancelled.then(this, [this]() { return m_notifications->requestPermission(); })
         .unwrap()
         .then(this, [this, lead = settings.leadMinutes, generation](bool) {
-            return scheduleEach(launchIds(), lead, generation);
+            if (generation != m_rescheduleGeneration)
+                return _done();
+            // One request for every launch followed now. A launch unfollowed or followed again
+            // after it was made has its own request queued behind it, so the latest change wins.
+            QList<LaunchReminderRequest> launches;
+            for (const SubscribedLaunch &launch : m_value.launches)
+                launches << LaunchReminderRequest{launch.id, launch.net, launch.title};
+            return m_notifications->scheduleLaunches(launches, lead);
         })
-        .unwrap();
-}
-
-QFuture<void> SubscriptionsNotifier::scheduleEach(QStringList remaining, int leadMinutes, quint64 generation)
-{
-    if (remaining.isEmpty() || generation != m_rescheduleGeneration)
-        return _done();
-    // Each step takes the snapshot followed now: a launch unfollowed meanwhile gets no reminder
-    // back, and one followed again is scheduled at its new time, not the old one.
-    const QString id = remaining.takeFirst();
-    const auto current = std::find_if(m_value.launches.cbegin(), m_value.launches.cend(),
-                                      [&](const SubscribedLaunch &l) { return l.id == id; });
-    QFuture<void> scheduled = current == m_value.launches.cend()
-        ? _done()
-        : m_notifications->scheduleLaunch(current->id, leadMinutes, current->net, current->title);
-    return scheduled
-        .then(this, [this, remaining, leadMinutes, generation]() { return scheduleEach(remaining, leadMinutes, generation); })
         .unwrap();
 }
 

@@ -76,7 +76,6 @@ private:
     void onSettingsReplaced(const SettingsState &previous, const SettingsState &next);
     void rescheduleAll(const SettingsState &settings);
     QFuture<void> runReschedule(const SettingsState &settings, quint64 generation);
-    QFuture<void> scheduleEach(QStringList remaining, int leadMinutes, quint64 generation);
 
     PrefsStore *const m_prefs;
     SettingsNotifier *const m_settings;

@@ -17,8 +17,9 @@ const QString upcomingPath = QStringLiteral("/2.3.0/launches/upcoming/");
 const QueryParams upcomingQuery{{"limit", 30}, {"mode", "normal"}, {"hide_recent_previous", "true"}};
 const QString upcomingTarget = upcomingPath + "?limit=30&mode=normal&hide_recent_previous=true";
 
-// Timeouts short enough for a test to wait them out.
-const HttpTimeouts quickTimeouts{500ms, 500ms};
+// Timeouts short enough for a test to wait them out. The overall deadline is longer than the
+// silence the server may keep, so a trickling answer (a byte every 100 ms) meets only the deadline.
+const HttpTimeouts quickTimeouts{500ms, 500ms, 1500ms};
 
 struct Outcome
 {
@@ -150,6 +151,7 @@ private slots:
         QTest::newRow("404") << FakeServices::Fault::NotFound << "HTTP 404";
         QTest::newRow("429") << FakeServices::Fault::RateLimited << "HTTP 429";
         QTest::newRow("no answer") << FakeServices::Fault::NoAnswer << "таймаут";
+        QTest::newRow("trickle") << FakeServices::Fault::Trickle << "таймаут";
         QTest::newRow("refused") << FakeServices::Fault::ConnectionRefused << "нет соединения";
     }
 
@@ -183,6 +185,7 @@ private slots:
         QTest::newRow("503") << FakeServices::Fault::Unavailable << "Сервер временно недоступен (503)" << 503;
         QTest::newRow("404") << FakeServices::Fault::NotFound << "Ошибка запроса (404)" << 404;
         QTest::newRow("no answer") << FakeServices::Fault::NoAnswer << "Превышено время ожидания ответа" << -1;
+        QTest::newRow("trickle") << FakeServices::Fault::Trickle << "Превышено время ожидания ответа" << -1;
         QTest::newRow("refused") << FakeServices::Fault::ConnectionRefused << "Нет соединения с интернетом" << -1;
         QTest::newRow("truncated body") << FakeServices::Fault::TruncatedBody << "Нет соединения с интернетом" << -1;
         QTest::newRow("JSON list") << FakeServices::Fault::JsonList << "Неожиданный формат ответа сервера" << -1;

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 const QString address = QStringLiteral("https://h.example/v4/articles/?limit=30");
 }
@@ -59,6 +61,33 @@ private slots:
         m_prefs->setString("cache:" + address, stored);
         QVERIFY(!m_cache->read(address));
         QCOMPARE(m_cache->entryCount(), 1);
+    }
+
+    // Time stamps no clock of this application wrote count as stale, however the age works out.
+    void timeStampOutsideASensibleRangeIsStale_data()
+    {
+        const qint64 now = m_now.toMSecsSinceEpoch();
+        const qint64 day = 24 * 3600 * 1000;
+        QTest::addColumn<qint64>("ts");
+        QTest::addColumn<bool>("fresh");
+        QTest::newRow("smallest integer") << std::numeric_limits<qint64>::min() << false;
+        QTest::newRow("before 1970") << qint64(-1) << false;
+        QTest::newRow("just now") << now << true;
+        QTest::newRow("a day ahead") << now + day << true;
+        QTest::newRow("more than a day ahead") << now + day + 1 << false;
+        QTest::newRow("largest integer") << std::numeric_limits<qint64>::max() << false;
+        QTest::newRow("1970, old") << qint64(0) << false;
+    }
+
+    void timeStampOutsideASensibleRangeIsStale()
+    {
+        QFETCH(qint64, ts);
+        QFETCH(bool, fresh);
+        m_prefs->setString("cache:" + address, QStringLiteral("{\"ts\":%1,\"body\":\"{}\"}").arg(ts));
+        const auto entry = m_cache->read(address);
+        QVERIFY(entry);
+        QCOMPARE(entry->body, QStringLiteral("{}"));
+        QCOMPARE(entry->isFresh(std::chrono::hours(1), m_now), fresh);
     }
 
     void clearRemovesOnlyCacheEntries()

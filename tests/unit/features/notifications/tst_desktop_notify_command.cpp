@@ -74,7 +74,8 @@ private slots:
     {
         QFETCH(QString, title);
         const Reminder reminder{7, title, QStringLiteral("Старт через 1 ч. Откройте трансляцию в Lumavere."),
-                                QStringLiteral("launch-7"), QDateTime::currentDateTimeUtc()};
+                                QStringLiteral("launch-7"), QDateTime::currentDateTimeUtc(),
+                                QDateTime::currentDateTimeUtc().addSecs(3600)};
         const QStringList command = desktopNotifyCommand(QStandardPaths::findExecutable(QStringLiteral("busctl")),
                                                          {QStringLiteral("Lumavere"), QStringLiteral("com.lumavere.lumavere"),
                                                           QStringLiteral("guid")},

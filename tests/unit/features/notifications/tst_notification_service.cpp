@@ -37,7 +37,29 @@ private slots:
         QCOMPARE(reminder.payload, QStringLiteral("abc"));
         QCOMPARE(reminder.id, NotificationService::idFor(QStringLiteral("abc")));
         QCOMPARE(reminder.at, net.addSecs(-60LL * leadMinutes));
+        QCOMPARE(reminder.liftOff, net);
         QCOMPARE(facility->scheduled.first().delivery, ReminderDelivery::Exact);
+    }
+
+    void manyLaunchesGoInOneRequest()
+    {
+        auto facility = std::make_shared<FakeReminderFacility>();
+        NotificationService service(facility);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        awaitDone(service.scheduleLaunches({{QStringLiteral("a"), now.addDays(1), QStringLiteral("A")},
+                                            {QStringLiteral("flown"), now.addSecs(-60), QStringLiteral("F")},
+                                            {QStringLiteral("soon"), now.addSecs(5 * 60), QStringLiteral("S")},
+                                            {QStringLiteral("b"), now.addDays(2).toOffsetFromUtc(3600), QStringLiteral("B")}},
+                                           10));
+        QCOMPARE(facility->log, QStringList{QStringLiteral("schedule %1 %2 exact")
+                                                .arg(NotificationService::idFor(QStringLiteral("a")))
+                                                .arg(NotificationService::idFor(QStringLiteral("b")))});
+        QCOMPARE(facility->scheduled[1].reminder.liftOff, now.addDays(2));
+        QCOMPARE(facility->scheduled[1].reminder.liftOff.timeSpec(), Qt::UTC);
+
+        facility->log.clear();
+        awaitDone(service.scheduleLaunches({{QStringLiteral("flown"), now.addSecs(-60), QString()}}, 10));
+        QVERIFY(facility->log.isEmpty());
     }
 
     void identityIsTheApplications()

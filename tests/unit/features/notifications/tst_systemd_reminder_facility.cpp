@@ -1,4 +1,5 @@
 #include "features/notifications/desktop_notify_command.h"
+#include "features/notifications/notification_service.h"
 #include "features/notifications/reminder_units.h"
 #include "features/notifications/systemd_reminder_facility.h"
 
@@ -21,11 +22,37 @@ QString _readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-Reminder _reminder(int id, const QString &title)
+const QDateTime _liftOff = QDateTime(QDate(2031, 7, 1), QTime(12, 30, 5), Qt::UTC);
+
+Reminder _reminder(int id, const QString &title, const QDateTime &liftOff = _liftOff)
 {
     return Reminder{id, title, QStringLiteral("Старт через 10 мин. Откройте трансляцию в Lumavere."),
-                    QStringLiteral("launch-%1").arg(id), QDateTime(QDate(2031, 7, 1), QTime(12, 20, 5), Qt::UTC)};
+                    QStringLiteral("launch-%1").arg(id), liftOff.addSecs(-600), liftOff};
 }
+
+// An executable script `name` in `dir` with the given body.
+void _writeScript(const QString &dir, const QString &name, const QString &body)
+{
+    QFile script(QDir(dir).filePath(name));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
+
+// PATH with `dir` in front for as long as it lives.
+class PathInFront
+{
+public:
+    explicit PathInFront(const QString &dir) : m_saved(qgetenv("PATH"))
+    {
+        qputenv("PATH", dir.toUtf8() + ':' + m_saved);
+    }
+    ~PathInFront() { qputenv("PATH", m_saved); }
+
+private:
+    QByteArray m_saved;
+};
 } // namespace
 
 class TestSystemdReminderFacility : public QObject
@@ -37,14 +64,19 @@ class TestSystemdReminderFacility : public QObject
     FakeCommandRunner *m_runner = nullptr;
     std::unique_ptr<SystemdReminderFacility> m_facility;
     bool m_hasNotifications = true;
+    QDateTime m_now = _liftOff.addDays(-1);
 
     ReminderAvailability initializeFacility()
     {
         m_runner = new FakeCommandRunner;
-        m_facility = std::make_unique<SystemdReminderFacility>(m_unitDir, std::unique_ptr<CommandRunner>(m_runner),
-                                                               [this] { return m_hasNotifications; });
-        return awaitResult(m_facility->initialize({QStringLiteral("Lumavere"), QStringLiteral("com.lumavere.lumavere"),
-                                                   QStringLiteral("guid")}));
+        m_facility = std::make_unique<SystemdReminderFacility>(
+            m_unitDir, std::unique_ptr<CommandRunner>(m_runner),
+            [this](std::chrono::milliseconds) { return m_hasNotifications; }, [this] { return m_now; });
+        const ReminderAvailability availability = awaitResult(m_facility->initialize(
+            {QStringLiteral("Lumavere"), QStringLiteral("com.lumavere.lumavere"), QStringLiteral("guid")}));
+        // Requests complete in order: this one finishes after the start-up housekeeping.
+        awaitDone(m_facility->cancel(-1));
+        return availability;
     }
 
     QStringList unitFiles() const { return QDir(m_unitDir).entryList(QDir::Files, QDir::Name); }
@@ -57,6 +89,7 @@ private slots:
             QSKIP("systemctl or busctl is not installed");
         m_unitDir = m_home.filePath(QStringLiteral("units-%1").arg(QTest::currentTestFunction()));
         m_hasNotifications = true;
+        m_now = _liftOff.addDays(-1);
         QVERIFY(initializeFacility().available);
         QVERIFY(QDir(m_unitDir).exists());
         QCOMPARE(m_runner->takeCommands(), QStringList{QStringLiteral("--user show-environment")});
@@ -74,7 +107,7 @@ private slots:
         m_runner = new FakeCommandRunner;
         m_runner->failing = {QStringLiteral("show-environment")};
         m_facility = std::make_unique<SystemdReminderFacility>(m_unitDir, std::unique_ptr<CommandRunner>(m_runner),
-                                                               [] { return true; });
+                                                               [](std::chrono::milliseconds) { return true; });
         ReminderAvailability availability = awaitResult(m_facility->initialize({}));
         QVERIFY(!availability.available);
         QVERIFY(availability.reason.contains(QStringLiteral("systemd")));
@@ -97,7 +130,7 @@ private slots:
     {
         QFETCH(ReminderDelivery, delivery);
         QFETCH(QString, accuracy);
-        awaitDone(m_facility->schedule(_reminder(42, QStringLiteral("Falcon 9 | Starlink")), delivery));
+        awaitDone(m_facility->schedule({_reminder(42, QStringLiteral("Falcon 9 | Starlink"))}, delivery));
         QCOMPARE(unitFiles(), QStringList({QStringLiteral("lumavere-reminder-42.service"),
                                            QStringLiteral("lumavere-reminder-42.timer")}));
         QCOMPARE(_readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-42.timer"))),
@@ -105,7 +138,11 @@ private slots:
                                 "[Timer]\nOnCalendar=2031-07-01 12:20:05 UTC\nPersistent=true\n")
                      + accuracy + QStringLiteral("\n[Install]\nWantedBy=timers.target\n"));
         const QString service = _readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-42.service")));
-        QVERIFY(service.contains(QStringLiteral("\nType=oneshot\n")));
+        const QString shell = QStandardPaths::findExecutable(QStringLiteral("sh"));
+        QVERIFY(service.startsWith(QStringLiteral("[Unit]\nDescription=Lumavere reminder 42\nX-Lumavere-LiftOff=1940675405\n\n"
+                                                  "[Service]\nType=oneshot\nExecCondition=\"%1\" \"-c\" "
+                                                  "\"test \\\"$$(date +%%s)\\\" -lt 1940675405\"\nExecStart=")
+                                       .arg(shell)));
         QVERIFY(service.contains(QStringLiteral("\"Lumavere\" \"0\" \"\" \"Falcon 9 | Starlink\" \"Старт через 10 мин. "
                                                 "Откройте трансляцию в Lumavere.\" \"0\" \"2\" \"desktop-entry\" \"s\" "
                                                 "\"com.lumavere.lumavere\" \"x-lumavere-launch-id\" \"s\" \"launch-42\" \"-1\"\n")));
@@ -118,7 +155,7 @@ private slots:
     {
         m_runner->failing = {QStringLiteral("enable")};
         try {
-            awaitDone(m_facility->schedule(_reminder(1, QString()), ReminderDelivery::Exact));
+            awaitDone(m_facility->schedule({_reminder(1, QString())}, ReminderDelivery::Exact));
             QFAIL("no error");
         } catch (const ReminderPlatformError &error) {
             QVERIFY(error.code().startsWith(QStringLiteral("systemctl enable: 1")));
@@ -133,8 +170,8 @@ private slots:
 
     void cancelRemovesOneReminder()
     {
-        awaitDone(m_facility->schedule(_reminder(1, QStringLiteral("a")), ReminderDelivery::Exact));
-        awaitDone(m_facility->schedule(_reminder(2, QStringLiteral("b")), ReminderDelivery::Exact));
+        awaitDone(m_facility->schedule({_reminder(1, QStringLiteral("a"))}, ReminderDelivery::Exact));
+        awaitDone(m_facility->schedule({_reminder(2, QStringLiteral("b"))}, ReminderDelivery::Exact));
         m_runner->takeCommands();
         awaitDone(m_facility->cancel(1));
         QCOMPARE(unitFiles(), QStringList({QStringLiteral("lumavere-reminder-2.service"),
@@ -152,8 +189,8 @@ private slots:
             QFile file(QDir(m_unitDir).filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        awaitDone(m_facility->schedule(_reminder(5, QStringLiteral("a")), ReminderDelivery::Exact));
-        awaitDone(m_facility->schedule(_reminder(2147483647, QStringLiteral("b")), ReminderDelivery::Exact));
+        awaitDone(m_facility->schedule({_reminder(5, QStringLiteral("a")), _reminder(2147483647, QStringLiteral("b"))},
+                                       ReminderDelivery::Exact));
         m_runner->takeCommands();
         awaitDone(m_facility->cancelAll());
         QStringList expected = foreign;
@@ -167,6 +204,125 @@ private slots:
         QCOMPARE(timers, QStringList({QStringLiteral("lumavere-reminder-2147483647.timer"),
                                       QStringLiteral("lumavere-reminder-5.timer")}));
         QCOMPARE(commands[1], QStringLiteral("--user daemon-reload"));
+    }
+
+    void oneRunWritesEveryPairThenReloadsOnce()
+    {
+        awaitDone(m_facility->schedule({_reminder(1, QStringLiteral("a")), _reminder(2, QStringLiteral("b")),
+                                        _reminder(3, QStringLiteral("c"))},
+                                       ReminderDelivery::Exact));
+        QCOMPARE(unitFiles().size(), 6);
+        const QString timers = QStringLiteral("lumavere-reminder-1.timer lumavere-reminder-2.timer lumavere-reminder-3.timer");
+        QCOMPARE(m_runner->takeCommands(), QStringList({QStringLiteral("--user daemon-reload"),
+                                                        QStringLiteral("--user enable ") + timers,
+                                                        QStringLiteral("--user restart ") + timers}));
+    }
+
+    // The condition the service runs before showing a reminder, against a stand-in clock:
+    // a reminder the timer fires late still shows while its launch is ahead, never after.
+    void liftOffConditionFollowsTheClock_data()
+    {
+        QTest::addColumn<qint64>("clockOffset"); // seconds from lift-off
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("an hour before") << qint64(-3600) << true;
+        QTest::newRow("a second before") << qint64(-1) << true;
+        QTest::newRow("at lift-off") << qint64(0) << false;
+        QTest::newRow("a day after") << qint64(86400) << false;
+    }
+
+    void liftOffConditionFollowsTheClock()
+    {
+        QFETCH(qint64, clockOffset);
+        QFETCH(bool, shown);
+        QTemporaryDir bin;
+        _writeScript(bin.path(), QStringLiteral("date"),
+                     QStringLiteral("echo %1").arg(_liftOff.toSecsSinceEpoch() + clockOffset));
+        const QStringList condition =
+            ReminderUnits::liftOffCondition(QStandardPaths::findExecutable(QStringLiteral("sh")), _liftOff);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        process.setProcessEnvironment(environment);
+        process.start(condition.first(), condition.mid(1));
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        // 0 lets the service run; 1 to 254 make systemd skip it without calling it a failure.
+        QCOMPARE(process.exitCode() == 0, shown);
+        QVERIFY(process.exitCode() < 255);
+    }
+
+    void liftOffConditionWithTheRealClock()
+    {
+        const QString shell = QStandardPaths::findExecutable(QStringLiteral("sh"));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QStringList ahead = ReminderUnits::liftOffCondition(shell, now.addDays(1));
+        const QStringList flown = ReminderUnits::liftOffCondition(shell, now.addSecs(-3600));
+        QCOMPARE(QProcess::execute(ahead.first(), ahead.mid(1)), 0);
+        QCOMPARE(QProcess::execute(flown.first(), flown.mid(1)), 1);
+    }
+
+    void flownPairsGoWhenTheFacilityStarts()
+    {
+        m_now = _liftOff.addDays(-1);
+        awaitDone(m_facility->schedule({_reminder(1, QStringLiteral("a"), _liftOff),
+                                        _reminder(2, QStringLiteral("b"), _liftOff.addSecs(3600)),
+                                        _reminder(3, QStringLiteral("c"), _liftOff.addSecs(-60))},
+                                       ReminderDelivery::Exact));
+        // A pair that carries no lift-off is not known to have flown.
+        QFile unmarked(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-9.service")));
+        QVERIFY(unmarked.open(QIODevice::WriteOnly));
+        unmarked.close();
+
+        m_now = _liftOff;
+        m_facility.reset();
+        QVERIFY(initializeFacility().available);
+        QCOMPARE(unitFiles(), QStringList({QStringLiteral("lumavere-reminder-2.service"),
+                                           QStringLiteral("lumavere-reminder-2.timer"),
+                                           QStringLiteral("lumavere-reminder-9.service")}));
+        // Nothing pending is touched: no schedule and no cancel of reminder 2.
+        QCOMPARE(m_runner->takeCommands(),
+                 QStringList({QStringLiteral("--user show-environment"),
+                              QStringLiteral("--user disable --now lumavere-reminder-1.timer lumavere-reminder-3.timer"),
+                              QStringLiteral("--user daemon-reload")}));
+    }
+
+    void nothingFlownMeansNoCommandsAtStart()
+    {
+        awaitDone(m_facility->schedule({_reminder(1, QStringLiteral("a"))}, ReminderDelivery::Exact));
+        m_facility.reset();
+        QVERIFY(initializeFacility().available);
+        QCOMPARE(m_runner->takeCommands(), QStringList{QStringLiteral("--user show-environment")});
+        QCOMPARE(unitFiles().size(), 2);
+    }
+
+    void flownPairsGoAfterEachSchedulingRun()
+    {
+        awaitDone(m_facility->schedule({_reminder(1, QStringLiteral("a"), _liftOff)}, ReminderDelivery::Exact));
+        m_runner->takeCommands();
+        m_now = _liftOff.addSecs(60);
+        awaitDone(m_facility->schedule({_reminder(2, QStringLiteral("b"), _liftOff.addDays(1))}, ReminderDelivery::Exact));
+        QCOMPARE(unitFiles(), QStringList({QStringLiteral("lumavere-reminder-2.service"),
+                                           QStringLiteral("lumavere-reminder-2.timer")}));
+        QCOMPARE(m_runner->takeCommands(), QStringList({QStringLiteral("--user disable --now lumavere-reminder-1.timer"),
+                                                        QStringLiteral("--user daemon-reload"),
+                                                        QStringLiteral("--user enable lumavere-reminder-2.timer"),
+                                                        QStringLiteral("--user restart lumavere-reminder-2.timer")}));
+    }
+
+    // A service manager that never answers: start-up waits a bounded time, then carries on with
+    // reminders unavailable and says so once.
+    void silentServiceManagerMakesRemindersUnavailable()
+    {
+        QTemporaryDir bin;
+        _writeScript(bin.path(), QStringLiteral("systemctl"), QStringLiteral("exec sleep 600"));
+        const PathInFront path(bin.path());
+        auto facility = std::make_shared<SystemdReminderFacility>(
+            m_unitDir, std::make_unique<ProcessCommandRunner>(), [](std::chrono::milliseconds) { return true; },
+            &QDateTime::currentDateTimeUtc, std::chrono::milliseconds(300));
+        NotificationService service(facility);
+        QTest::ignoreMessage(QtInfoMsg, "Lumavere: напоминания недоступны: пользовательский экземпляр systemd не отвечает");
+        awaitDone(service.init());
+        QVERIFY(!service.remindersAvailable());
     }
 
     void execArgumentEscaping_data()
@@ -210,9 +366,9 @@ private slots:
         const QString analyzer = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
         if (analyzer.isEmpty())
             QSKIP("systemd-analyze is not installed");
-        awaitDone(m_facility->schedule(_reminder(3, title), ReminderDelivery::Exact));
+        awaitDone(m_facility->schedule({_reminder(3, title)}, ReminderDelivery::Exact));
         const QString service = _readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-reminder-3.service")));
-        QCOMPARE(service.count(QLatin1Char('\n')), 6); // the title adds no line of its own
+        QCOMPARE(service.count(QLatin1Char('\n')), 8); // the title adds no line of its own
         QVERIFY(service.contains(ReminderUnits::execArgument(title)));
 
         QProcess verify;

@@ -103,6 +103,34 @@ private slots:
         QCOMPARE(decoded.launches.first().net, _july1);
     }
 
+    // Years around the calendar's missing year 0 and at the edge of four digits stay put however
+    // often the value is saved and loaded.
+    void yearsSurviveSaveAndLoad_data()
+    {
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<int>("calendarYear");
+        QTest::newRow("year 0") << QStringLiteral("0000-03-01T00:00:00.000Z") << -1;
+        QTest::newRow("year -1") << QStringLiteral("-0001-12-31T23:59:59.999Z") << -2;
+        QTest::newRow("year 1") << QStringLiteral("0001-01-01T00:00:00.000Z") << 1;
+        QTest::newRow("year 9999") << QStringLiteral("9999-12-31T23:59:59.999Z") << 9999;
+        QTest::newRow("year 10000") << QStringLiteral("+10000-01-01T00:00:00.000Z") << 10000;
+    }
+
+    void yearsSurviveSaveAndLoad()
+    {
+        QFETCH(QString, net);
+        QFETCH(int, calendarYear);
+        const QString stored = QStringLiteral("{\"launches\":[{\"id\":\"a\",\"title\":\"\",\"net\":\"%1\",\"imageUrl\":null,"
+                                              "\"place\":null}],\"agencies\":[],\"pads\":[]}").arg(net);
+        SubscriptionsState state = SubscriptionsState::decode(stored);
+        QCOMPARE(state.launches.size(), 1);
+        QCOMPARE(state.launches.first().net.date().year(), calendarYear);
+        for (int round = 0; round < 3; ++round) {
+            QCOMPARE(state.encode(), stored);
+            state = SubscriptionsState::decode(state.encode());
+        }
+    }
+
     void emptyValueEncodesEmptyCollections()
     {
         QCOMPARE(SubscriptionsState{}.encode(), QStringLiteral("{\"launches\":[],\"agencies\":[],\"pads\":[]}"));

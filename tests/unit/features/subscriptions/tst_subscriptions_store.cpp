@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 Launch _launch(const QString &id, const QDateTime &net)
 {
@@ -170,9 +172,11 @@ private slots:
 
         awaitDone(m_settings->setNotificationsEnabled(true));
         settle();
+        // One request for the whole run, the past launch left out.
         QCOMPARE(m_facility->log, QStringList({QStringLiteral("cancelAll"),
-                                               QStringLiteral("schedule %1 exact").arg(NotificationService::idFor(QStringLiteral("b"))),
-                                               QStringLiteral("schedule %1 exact").arg(NotificationService::idFor(QStringLiteral("c")))}));
+                                               QStringLiteral("schedule %1 %2 exact")
+                                                   .arg(NotificationService::idFor(QStringLiteral("b")))
+                                                   .arg(NotificationService::idFor(QStringLiteral("c")))}));
     }
 
     void onlyLeadTimeAndSwitchReschedule()
@@ -236,10 +240,13 @@ private slots:
             awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("l%1").arg(i), m_tomorrow.addSecs(i * 3600))));
         const QDateTime moved = m_tomorrow.addDays(2);
         bool changed = false;
-        // While the run's first request is held, the user unfollows l3 (and follows it again),
-        // each step finished, so the run reaches l3 only afterwards, as it does with a slow system.
-        m_facility->onScheduleRequest = [&](const Reminder &reminder) {
-            if (changed || reminder.id != NotificationService::idFor(QStringLiteral("l0")))
+        // Once the run's request is made, and before the system has carried it out, the user
+        // unfollows l3 (and follows it again), each step finished, as with a slow system.
+        m_facility->onScheduleRequest = [&](const QList<Reminder> &reminders) {
+            const bool runRequest = std::any_of(reminders.cbegin(), reminders.cend(), [](const Reminder &reminder) {
+                return reminder.id == NotificationService::idFor(QStringLiteral("l0"));
+            });
+            if (changed || !runRequest)
                 return;
             changed = true;
             awaitDone(m_store->removeLaunch(QStringLiteral("l3")));
