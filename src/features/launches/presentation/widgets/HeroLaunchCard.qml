@@ -88,7 +88,7 @@ Pressable {
                 Layout.fillWidth: true
                 spacing: 0
                 LiveBadge {
-                    visible: root.launch && root.launch.webcastLive
+                    visible: !!(root.launch && root.launch.webcastLive)
                 }
                 // The relative time in a sky-blue pill.
                 Rectangle {

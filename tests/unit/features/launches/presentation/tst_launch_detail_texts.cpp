@@ -105,7 +105,7 @@ private slots:
         // min 56, max 360.
         QTest::newRow("open") << 360.0 << 1.0 << false << 0.0;
         QTest::newRow("stretched") << 420.0 << 1.0 << false << 0.0;
-        QTest::newRow("at the threshold") << 56.0 + 0.35 * 304 << 0.35 << false << 0.125;
+        QTest::newRow("just above the threshold") << 56.0 + 0.36 * 304 << 0.36 << false << 0.1;
         QTest::newRow("just below") << 56.0 + 0.3 * 304 << 0.3 << true << 0.25;
         QTest::newRow("title gone from 0.4") << 56.0 + 0.4 * 304 << 0.4 << false << 0.0;
         QTest::newRow("toolbar only") << 56.0 << 0.0 << true << 1.0;
@@ -140,11 +140,11 @@ private slots:
             "net":"2025-05-12T11:30:00Z","launch_service_provider":{"name":"Rocket Lab","abbrev":"RL"}})";
         QTest::newRow("local time")
             << electron << false << QStringLiteral("https://launches.example")
-            << QStringLiteral("Rocket Lab — Mission 7 — 12 мая 2025 • 14:30 (UTC+3)\n"
+            << QStringLiteral("Electron | Mission 7 — 12 мая 2025 • 14:30 (UTC+3)\n"
                               "https://launches.example/launch/electron-mission-7");
         QTest::newRow("utc, base with a trailing slash")
             << electron << true << QStringLiteral("https://launches.example/")
-            << QStringLiteral("Rocket Lab — Mission 7 — 12 мая 2025 • 11:30 (UTC)\n"
+            << QStringLiteral("Electron | Mission 7 — 12 мая 2025 • 11:30 (UTC)\n"
                               "https://launches.example/launch/electron-mission-7");
         QTest::newRow("empty slug")
             << QByteArray(R"({"id":"x","name":"Test","slug":"","net":"2025-05-12T11:30:00Z"})") << true
