@@ -9,6 +9,7 @@
 #include "features/launches/data/launch_models.h"
 
 #include <QJsonArray>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 
 namespace {
@@ -79,11 +80,18 @@ private slots:
         AppHarness app(store.path(), services.baseUrl());
         QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("heroCard")), 10000);
 
-        AppRouter::instance()->push(AppRouter::launchPath(starlinkId));
+        // As a card's tap does it: through the router the window's QML uses.
+        QQmlEngine *engine = qmlEngine(app.window());
+        QVERIFY(engine);
+        auto *router = engine->singletonInstance<AppRouter *>(qmlTypeId("Lumavere", 1, 0, "AppRouter"));
+        QVERIFY(router);
+        router->push(AppRouter::launchPath(starlinkId));
         QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("launchDetailPage")), 5000);
         QQuickItem *page = app.find(QStringLiteral("launchDetailPage"));
         QTRY_VERIFY_WITH_TIMEOUT(page->property("detailed").toBool(), 10000);
-        QVERIFY(services.requestTargets().contains(QStringLiteral("/2.3.0/launches/%1/").arg(starlinkId)));
+        const QString detailPath = QStringLiteral("/2.3.0/launches/%1/").arg(starlinkId);
+        QVERIFY(std::any_of(services.requestTargets().begin(), services.requestTargets().end(),
+                            [&](const QString &target) { return target.startsWith(detailPath); }));
 
         app.click(app.find(QStringLiteral("tab1")));
         const Launch starlink = Launch::fromJson(
