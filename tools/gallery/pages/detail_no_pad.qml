@@ -11,6 +11,6 @@ GalleryColumn {
     readonly property var starlink: Fixtures.launch("ll2/launch_detailed_falcon9_starlink_6-99.json")
     LaunchDetailView {
         anchors.fill: parent
-указана.
+        launch: Fixtures.launch("cards/launch_bare.json")
     }
 }

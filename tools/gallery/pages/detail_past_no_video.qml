@@ -11,6 +11,6 @@ GalleryColumn {
     readonly property var starlink: Fixtures.launch("ll2/launch_detailed_falcon9_starlink_6-99.json")
     LaunchDetailView {
         anchors.fill: parent
-завершён, its status badge in the header.
+        launch: past[1]
     }
 }

@@ -11,6 +11,7 @@ GalleryColumn {
     readonly property var starlink: Fixtures.launch("ll2/launch_detailed_falcon9_starlink_6-99.json")
     LaunchDetailView {
         anchors.fill: parent
-запись.
+        launch: starlink
+        detailed: true
     }
 }

@@ -124,6 +124,7 @@ Item {
                 boundsBehavior: Flickable.DragAndOvershootBounds
                 model: [null].concat(root.agencies)
                 delegate: FilterPill {
+                    id: pill
                     required property var modelData
                     required property int index
                     objectName: "chip" + index
@@ -139,8 +140,8 @@ Item {
                         id: chipEnter
                         PauseAnimation { duration: index * 40 }
                         ParallelAnimation {
-                            NumberAnimation { target: chipShift; property: "x"; from: 0.1 * width; to: 0; duration: 300; easing.type: Easing.OutCubic }
-                            NumberAnimation { property: "opacity"; to: 1; duration: 300; easing.type: Easing.OutCubic }
+                            NumberAnimation { target: chipShift; property: "x"; from: 0.1 * pill.width; to: 0; duration: 300; easing.type: Easing.OutCubic }
+                            NumberAnimation { target: pill; property: "opacity"; to: 1; duration: 300; easing.type: Easing.OutCubic }
                         }
                     }
                 }
