@@ -7,7 +7,7 @@ RootPages {
     shell: Component {
         AppShell {
             pages: [
-                Component { PlaceholderPage { title: "Запуски" } },
+                Component { LaunchesPage {} },
                 Component { PlaceholderPage { title: "Подписки" } },
                 Component { PlaceholderPage { title: "Поиск" } },
                 Component { PlaceholderPage { title: "Библиотека" } },
@@ -15,12 +15,7 @@ RootPages {
             ]
         }
     }
-    launchDetailPage: Component {
-        PlaceholderPage {
-            property string launchId
-            title: "Запуск " + launchId
-        }
-    }
+    launchDetailPage: Component { LaunchDetailPage {} }
     webcastPage: Component {
         PlaceholderPage {
             property string launchId

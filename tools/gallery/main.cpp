@@ -9,6 +9,7 @@
 #include "app/qml_module.h"
 #include "app/startup_scope.h"
 #include "core/clock/now_provider.h"
+#include "core/network/network_providers.h"
 #include "core/desktop/desktop.h"
 #include "core/network/network_providers.h"
 #include "core/qml/engine_scope.h"
@@ -79,6 +80,10 @@ int main(int argc, char *argv[])
     ProviderScope scope;
     scope.overrideWith(serviceConfigProvider, new ServiceConfig(services.baseUrl(), services.baseUrl()));
     injectStartupServices(scope, store.release(), new NotificationService(std::make_shared<NoReminderFacility>()));
+    // Screens that load their own data never leave the machine here: nothing listens on the
+    // discard port, so their requests fail at once.
+    scope.overrideWith(serviceConfigProvider, new ServiceConfig(QStringLiteral("http://127.0.0.1:9"),
+                                                                QStringLiteral("http://127.0.0.1:9")));
     NowProvider *now = scope.read(nowProvider);
 
     QQmlEngine engine;

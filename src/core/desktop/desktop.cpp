@@ -1,5 +1,8 @@
 #include "core/desktop/desktop.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace {
 
 UrlOpener &currentOpener()
@@ -13,6 +16,11 @@ UrlOpener &currentOpener()
 Desktop::Outcome Desktop::openExternal(const QString &url) const
 {
     return Outcome(int(::openExternal(url, currentOpener())));
+}
+
+void Desktop::copyText(const QString &text) const
+{
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void Desktop::setOpener(UrlOpener opener)

@@ -26,6 +26,8 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE Outcome openExternal(const QString &url) const;
+    // Puts plain text on the system clipboard.
+    Q_INVOKABLE void copyText(const QString &text) const;
 
     // Replaces the desktop's handler for the whole process (tests, the gallery); an empty
     // opener restores the desktop's own.

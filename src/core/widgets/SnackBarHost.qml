@@ -12,7 +12,9 @@ Item {
     readonly property string message: bar.state === "shown" ? bar.text : ""
     default property alias content: body.data
 
-    function showSnackBar(text) {
+    // `timeout` in ms, 4 s when not given.
+    function showSnackBar(text, timeout) {
+        bar.timeout = timeout > 0 ? timeout : 4000;
         bar.show(text);
     }
 

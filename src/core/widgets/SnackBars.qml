@@ -32,11 +32,11 @@ QtObject {
         return null;
     }
 
-    // True when a host showed the message.
-    function show(context, text) {
+    // True when a host showed the message; `timeout` in ms, 4 s when not given.
+    function show(context, text, timeout) {
         const host = hostOf(context);
         if (host)
-            host.showSnackBar(text);
+            host.showSnackBar(text, timeout);
         return !!host;
     }
 }

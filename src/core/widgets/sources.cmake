@@ -35,6 +35,7 @@ list(APPEND LUMAVERE_QML_FILES
   core/widgets/LumavereLogo.qml
   core/widgets/TabularText.qml
   core/widgets/SnackBarHost.qml
+  core/widgets/PullRefresh.qml
   core/widgets/SnackBars.qml
 )
 list(APPEND LUMAVERE_QML_SINGLETONS

@@ -14,3 +14,9 @@ list(APPEND LUMAVERE_UI_SOURCES
   features/launches/presentation/launch_timeline_rows.h features/launches/presentation/launch_timeline_rows.cpp
   features/launches/presentation/detail_views_qml.h features/launches/presentation/detail_views_qml.cpp
 )
+# Rules and texts of the launches screen and the launch detail screen.
+list(APPEND LUMAVERE_UI_SOURCES
+  features/launches/presentation/launches_page_rules.h features/launches/presentation/launches_page_rules.cpp
+  features/launches/presentation/launch_detail_texts.h features/launches/presentation/launch_detail_texts.cpp
+  features/launches/presentation/launch_screens_qml.h features/launches/presentation/launch_screens_qml.cpp
+)

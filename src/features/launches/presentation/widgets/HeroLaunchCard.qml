@@ -31,13 +31,38 @@ Pressable {
         }
 
         AppImage {
+            id: heroImage
             objectName: "heroImage"
             // The detail screen's header carries the same tag.
             readonly property string heroTag: root.launch ? LaunchCards.launchHeroTag(root.launch.id) : ""
             anchors.fill: parent
             radius: 28
             source: root.launch && root.launch.image ? root.launch.image.imageUrl : ""
-            fallbackIcon: "rocket_launch"
+            // The card draws its own fallback icon, above the texts.
+            fallbackIcon: ""
+        }
+        AppIcon {
+            objectName: "heroFallbackIcon"
+            visible: heroImage.status !== NetworkImage.Ready && heroImage.status !== NetworkImage.Loading
+            x: (parent.width - width) / 2
+            y: parent.height * 0.28 - height / 2
+            name: "rocket_launch"
+            size: 32
+            color: AppPaletteX.withAlpha("white", 0.35)
+        }
+        // Until the picture is there, the light loading placeholder gets a deeper scrim so
+        // that the white texts stay legible on it.
+        Rectangle {
+            objectName: "loadingScrim"
+            anchors.fill: parent
+            radius: 28
+            visible: heroImage.status !== NetworkImage.Ready
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#000A111D" }
+                GradientStop { position: 0.30; color: "#000A111D" }
+                GradientStop { position: 0.55; color: "#D90A111D" }
+                GradientStop { position: 1.0; color: "#FF0A111D" }
+            }
         }
 
         // Keeps the white texts legible on any picture.
@@ -63,7 +88,7 @@ Pressable {
                 Layout.fillWidth: true
                 spacing: 0
                 LiveBadge {
-                    visible: root.launch && root.launch.webcastLive
+                    visible: !!(root.launch && root.launch.webcastLive)
                 }
                 // The relative time in a sky-blue pill.
                 Rectangle {

@@ -1,0 +1,59 @@
+import QtQuick
+import Lumavere
+
+// Pull-to-refresh for a Flickable: pulling (touch, touchpad or mouse drag) more than
+// `threshold` past the top and letting go calls `refreshCallback(done)`; the spinner turns
+// until `done()` is called. Place it as a sibling of the flickable, over it.
+Item {
+    id: root
+
+    property Flickable flickable
+    property var refreshCallback: null
+    property real threshold: 72
+    property bool running: false
+    readonly property real pull: flickable ? Math.max(0, -flickable.contentY - flickable.originY) : 0
+
+    function start() {
+        if (running || typeof refreshCallback !== "function")
+            return;
+        running = true;
+        refreshCallback(function() { root.running = false });
+    }
+
+    height: 40
+    anchors.horizontalCenter: flickable ? flickable.horizontalCenter : undefined
+    y: (flickable ? flickable.y : 0) + 8
+    width: 40
+    visible: running || pull > 4
+    opacity: running ? 1 : Math.min(1, pull / threshold)
+
+    Connections {
+        target: root.flickable
+        function onDraggingChanged() {
+            if (!root.flickable.dragging && root.pull >= root.threshold)
+                root.start();
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: AppPaletteX.scheme.surface
+        border.width: 1
+        border.color: AppPaletteX.palette.border
+    }
+    AppIcon {
+        id: spinner
+        anchors.centerIn: parent
+        name: "refresh"
+        size: 22
+        color: AppPaletteX.scheme.primary
+        rotation: root.running ? 0 : root.pull / root.threshold * 270
+        RotationAnimator on rotation {
+            running: root.running
+            from: 0; to: 360
+            duration: 900
+            loops: Animation.Infinite
+        }
+    }
+}

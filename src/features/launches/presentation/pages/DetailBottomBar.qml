@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumavere
+
+// The fixed bar under the detail screen: follow the launch, and the way to its video.
+Rectangle {
+    id: root
+
+    property var launch
+    property bool canSubscribe: false
+    property bool subscribed: false
+    property var toggleCallback: function() {}
+    property var webcastCallback: function() {}
+    readonly property int kind: launch ? DetailRules.bottomBar(canSubscribe, launch.hasVideo, launch.webcastLive)
+                                       : DetailRules.FinishedBar
+    readonly property bool live: kind === DetailRules.SubscribeWithLiveBar
+
+    implicitHeight: row.implicitHeight + 24
+    color: AppPaletteX.scheme.surface
+    Rectangle { width: parent.width; height: 1; color: AppPaletteX.palette.border }
+
+    opacity: 0
+    transform: Translate { id: shift; y: 0 }
+    Component.onCompleted: enter.start()
+    ParallelAnimation {
+        id: enter
+        NumberAnimation { target: root; property: "opacity"; to: 1; duration: 450; easing.type: Easing.OutCubic }
+        NumberAnimation { target: shift; property: "y"; from: root.implicitHeight; to: 0; duration: 450; easing.type: Easing.OutCubic }
+    }
+
+    RowLayout {
+        id: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        y: 12
+        spacing: 10
+
+        Pressable {
+            id: video
+            objectName: "videoButton"
+            visible: root.kind === DetailRules.SubscribeWithPlayBar || root.live
+            implicitWidth: 54
+            implicitHeight: 54
+            focusRadius: 16
+            tapCallback: root.webcastCallback
+            Accessible.name: tip
+            readonly property string tip: root.live ? "Смотреть эфир" : "Трансляция"
+            ToolTip.visible: hovered
+            ToolTip.text: tip
+            ToolTip.delay: 500
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: video.hovered ? AppPaletteX.withAlpha(AppPaletteX.scheme.primary, 0.06) : "transparent"
+                border.width: 1
+                border.color: root.live ? "#FFE5484D" : AppPaletteX.palette.border
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: root.live ? "sensors" : "play_arrow"
+                    size: 24
+                    color: root.live ? "#FFE5484D" : AppPaletteX.scheme.primary
+                }
+            }
+        }
+        SubscribeCta {
+            objectName: "subscribeCta"
+            visible: root.canSubscribe
+            Layout.fillWidth: true
+            subscribed: root.subscribed
+            tapCallback: root.toggleCallback
+        }
+        AppOutlinedButton {
+            objectName: "pastButton"
+            visible: !root.canSubscribe
+            Layout.fillWidth: true
+            iconName: "history"
+            iconSize: 20
+            text: root.kind === DetailRules.WatchRecordingBar ? "Смотреть запись" : "Запуск завершён"
+            enabled: root.kind === DetailRules.WatchRecordingBar
+            onClicked: root.webcastCallback()
+        }
+    }
+}

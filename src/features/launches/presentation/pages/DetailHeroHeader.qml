@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Layouts
+import Lumavere
+
+// The launch picture behind the detail header, with the live state at its bottom.
+Item {
+    id: root
+
+    property var launch
+    property real expansion: 1
+    property bool canSubscribe: false
+    property bool pictureHidden: false
+    readonly property int badge: launch ? DetailRules.headerBadge(launch.webcastLive, canSubscribe) : DetailRules.StatusBadge
+
+    AppImage {
+        id: picture
+        objectName: "headerImage"
+        // The card or row that opened the screen carries the same tag.
+        readonly property string heroTag: root.launch ? LaunchCards.launchHeroTag(root.launch.id) : ""
+        anchors.fill: parent
+        opacity: root.pictureHidden ? 0 : 1
+        source: root.launch && root.launch.image ? root.launch.image.imageUrl : ""
+        fallbackIcon: "rocket_launch"
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#66000000" }
+            GradientStop { position: 0.25; color: "#00000000" }
+            GradientStop { position: 0.70; color: "#00000000" }
+            GradientStop { position: 1.0; color: "#99000000" }
+        }
+    }
+
+    RowLayout {
+        id: badges
+        objectName: "headerBadges"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottomMargin: 44
+        opacity: Math.max(0, Math.min(1, root.expansion)) * entrance.opacity
+        transform: Translate { y: entrance.slide * badges.height }
+        spacing: 0
+
+        QtObject {
+            id: entrance
+            property real opacity: 0
+            property real slide: 0.3
+        }
+        SequentialAnimation {
+            running: true
+            PauseAnimation { duration: 150 }
+            ParallelAnimation {
+                NumberAnimation { target: entrance; property: "opacity"; to: 1; duration: 400; easing.type: Easing.OutCubic }
+                NumberAnimation { target: entrance; property: "slide"; to: 0; duration: 400; easing.type: Easing.OutCubic }
+            }
+        }
+
+        LiveBadge { visible: root.badge === DetailRules.LiveBadge }
+        Rectangle {
+            visible: root.badge === DetailRules.RelativeTimeBadge
+            color: "#FF1AA9E8"
+            radius: height / 2
+            implicitWidth: relative.implicitWidth + 20
+            implicitHeight: relative.implicitHeight + 12
+            RelativeTimeText {
+                id: relative
+                anchors.centerIn: parent
+                time: root.launch ? root.launch.net : undefined
+                textStyle: AppPaletteX.text.labelSmall
+                color: "white"
+            }
+        }
+        AccentBadge {
+            visible: root.badge === DetailRules.StatusBadge
+            label: root.launch ? root.launch.status.name : ""
+            color: root.launch ? LaunchCards.launchStatusColor(root.launch.status, AppPaletteX.scheme) : "transparent"
+        }
+        Item { Layout.fillWidth: true }
+        CountdownText {
+            visible: root.canSubscribe
+            target: root.launch ? root.launch.net : undefined
+            textStyle: AppPaletteX.text.labelLarge
+            color: "white"
+        }
+    }
+}

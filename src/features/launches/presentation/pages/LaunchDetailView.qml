@@ -1,0 +1,267 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumavere
+
+// One launch on screen: the collapsing picture header, the summary, the tab card and the
+// bottom bar; or, with nothing known yet, the skeleton or the error view under a plain bar.
+// It only lays out what it is given; LaunchDetailPage feeds it.
+Rectangle {
+    id: root
+
+    property var launch
+    property bool detailed: false
+    property bool loading: false
+    property string error
+    property bool useUtc: SettingsStore.useUtc
+    property bool subscribed: !!launch && SubscriptionsStore.launchIds.includes(launch.id)
+    property int tab: 0
+    property var retryCallback: function() {}
+    // While the opening picture flies in, the header shows no picture of its own.
+    property bool headerPictureHidden: false
+    property var backCallback: function() { AppRouter.pop() }
+    readonly property int phase: DetailRules.phase(!!launch, loading)
+    readonly property bool detailsLoading: DetailRules.detailsLoading(detailed, loading)
+    // Decided when a record arrives, not by the clock.
+    property bool canSubscribe: false
+    readonly property real expandedHeight: 360
+    readonly property real toolbarHeight: 56
+    readonly property real headerHeight: Math.max(toolbarHeight, expandedHeight - flick.contentY)
+    readonly property real expansion: DetailRules.expansion(Math.min(headerHeight, expandedHeight), toolbarHeight, expandedHeight)
+    property bool collapsed: false
+    readonly property alias flickable: flick
+
+    // A toggle asked for here, not yet saved.
+    property bool toggleAwaited: false
+    function toggleSubscription() {
+        toggleAwaited = true;
+        SubscriptionsStore.toggleLaunch(root.launch);
+    }
+    // The snack bar comes once the store has saved, and only while this screen is shown.
+    Connections {
+        target: SubscriptionsStore
+        function onLaunchToggled(launchId, nowSubscribed) {
+            if (!root.toggleAwaited || !root.launch || launchId !== root.launch.id)
+                return;
+            root.toggleAwaited = false;
+            if (root.visible)
+                SnackBars.show(root, DetailRules.subscribeSnackText(nowSubscribed), 2000);
+        }
+    }
+    function share() {
+        Desktop.copyText(DetailRules.shareText(root.launch, root.useUtc));
+        if (root.visible)
+            SnackBars.show(root, DetailRules.shareCopiedText(), 4000);
+    }
+    function openWebcast() { AppRouter.push(AppRouter.webcastPath(root.launch.id)) }
+
+    Clock { id: clock }
+    onLaunchChanged: canSubscribe = !!launch && launch.canSubscribe(clock.now)
+    Component.onCompleted: canSubscribe = !!launch && launch.canSubscribe(clock.now)
+    // The buttons switch look after the frame, never during layout.
+    onExpansionChanged: Qt.callLater(function() { root.collapsed = DetailRules.isCollapsed(root.expansion) })
+
+    color: AppPaletteX.pageBackground
+
+    // Nothing to show yet: a plain bar over the skeleton or the error.
+    Item {
+        anchors.fill: parent
+        visible: root.phase !== DetailRules.LaunchPhase
+        CircleIconButton {
+            objectName: "plainBackButton"
+            x: 16; y: 8
+            icon: "arrow_back"
+            tooltip: "Назад"
+            tapCallback: root.backCallback
+        }
+        SkeletonShimmer {
+            objectName: "detailSkeleton"
+            visible: root.phase === DetailRules.SkeletonPhase
+            y: 56
+            width: parent.width
+            Column {
+                x: 20; y: 20
+                width: root.width - 40
+                SkeletonBox { width: parent.width; height: 300; radius: 28 }
+                Item { width: 1; height: 20 }
+                SkeletonLine { width: 260; height: 24 }
+                Item { width: 1; height: 12 }
+                SkeletonLine { width: parent.width; height: 14 }
+                Item { width: 1; height: 8 }
+                SkeletonLine { width: 220; height: 14 }
+                Item { width: 1; height: 20 }
+                SkeletonBox { width: parent.width; height: 160; radius: 24 }
+            }
+        }
+        ErrorView {
+            objectName: "detailError"
+            visible: root.phase === DetailRules.ErrorPhase
+            anchors.fill: parent
+            anchors.topMargin: 56
+            message: root.error
+            retryCallback: root.retryCallback
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "detailScroll"
+        visible: root.phase === DetailRules.LaunchPhase
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bottomBar.top
+        contentWidth: width
+        contentHeight: root.expandedHeight - 28 + content.implicitHeight
+        boundsBehavior: Flickable.DragAndOvershootBounds
+
+        // Drawn 28 px into the header, with rounded top corners.
+        Rectangle {
+            id: content
+            y: root.expandedHeight - 28
+            width: flick.width
+            height: implicitHeight
+            implicitHeight: contentColumn.implicitHeight + 22 + 8
+            radius: 28
+            color: AppPaletteX.pageBackground
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.height - 28; color: parent.color }
+
+            ColumnLayout {
+                id: contentColumn
+                x: 20; y: 22
+                width: parent.width - 40
+                spacing: 0
+
+                DetailSummary {
+                    Layout.fillWidth: true
+                    launch: root.launch
+                    useUtc: root.useUtc
+                }
+                // The tab card; its height follows the content smoothly.
+                Rectangle {
+                    id: card
+                    objectName: "tabCard"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 18
+                    Layout.bottomMargin: 8
+                    Layout.preferredHeight: shownHeight
+                    property real shownHeight: cardColumn.implicitHeight
+                    Behavior on shownHeight { NumberAnimation { duration: 320; easing.type: Easing.OutCubic } }
+                    clip: true
+                    color: AppPaletteX.scheme.surface
+                    border.width: 1
+                    border.color: AppPaletteX.palette.border
+                    radius: 24
+
+                    Column {
+                        id: cardColumn
+                        width: parent.width
+                        Item { width: 1; height: 4 }
+                        UnderlineTabs {
+                            objectName: "detailTabs"
+                            width: parent.width
+                            labels: ["Обзор", "Таймлайн", "Полезная нагрузка", "О миссии"]
+                            selectedIndex: root.tab
+                            changeCallback: function(index) { root.tab = index }
+                        }
+                        Rectangle { width: parent.width; height: 1; color: AppPaletteX.palette.border }
+                        Item { width: 1; height: 4 }
+                        Loader {
+                            id: tabContent
+                            objectName: "tabContent"
+                            x: 16
+                            width: parent.width - 32
+                            // A new key (another tab, or the detailed record) builds the content anew.
+                            readonly property string key: root.tab + "-" + root.detailed
+                            property string shownKey
+                            onKeyChanged: enter.restart()
+                            sourceComponent: [overviewTab, timelineTab, payloadTab, missionTab][root.tab]
+                            transform: Translate { id: contentShift; y: 0 }
+                            ParallelAnimation {
+                                id: enter
+                                NumberAnimation { target: tabContent; property: "opacity"; from: 0; to: 1; duration: 260; easing.type: Easing.OutCubic }
+                                NumberAnimation { target: contentShift; property: "y"; from: 0.03 * tabContent.height; to: 0; duration: 260; easing.type: Easing.OutCubic }
+                            }
+                        }
+                        Item { width: 1; height: 16 }
+                    }
+                }
+            }
+        }
+    }
+
+    Component { id: overviewTab; OverviewTab { launch: root.launch; detailsLoading: root.detailsLoading; useUtc: root.useUtc } }
+    Component { id: timelineTab; Column { LaunchTimeline { width: parent.width; events: root.launch ? root.launch.effectiveTimeline : []; synthetic: root.launch ? root.launch.timelineIsSynthetic : false } } }
+    Component { id: payloadTab; PayloadTab { launch: root.launch; detailsLoading: root.detailsLoading } }
+    Component { id: missionTab; MissionTab { launch: root.launch } }
+
+    // The header stays pinned above the content; it shrinks to the toolbar and grows when
+    // pulled down past the top.
+    Item {
+        id: header
+        objectName: "detailHeader"
+        visible: root.phase === DetailRules.LaunchPhase
+        width: parent.width
+        height: Math.min(root.headerHeight, root.expandedHeight + Math.max(0, -flick.contentY))
+        clip: true
+
+        Rectangle { anchors.fill: parent; color: AppPaletteX.scheme.surface }
+        DetailHeroHeader {
+            id: hero
+            anchors.fill: parent
+            launch: root.launch
+            expansion: root.expansion
+            canSubscribe: root.canSubscribe
+            pictureHidden: root.headerPictureHidden
+        }
+        AppText {
+            objectName: "toolbarTitle"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 68
+            anchors.rightMargin: 68
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 18
+            horizontalAlignment: Text.AlignHCenter
+            text: root.launch ? root.launch.displayTitle : ""
+            textStyle: AppPaletteX.text.titleMedium
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            opacity: DetailRules.toolbarTitleOpacity(root.expansion)
+        }
+        CircleIconButton {
+            objectName: "backButton"
+            x: 16
+            y: (root.toolbarHeight - height) / 2
+            icon: "arrow_back"
+            tooltip: "Назад"
+            onImage: !root.collapsed
+            tapCallback: root.backCallback
+        }
+        CircleIconButton {
+            objectName: "shareButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            y: (root.toolbarHeight - height) / 2
+            icon: "share"
+            tooltip: "Поделиться"
+            onImage: !root.collapsed
+            tapCallback: root.share
+        }
+    }
+
+    DetailBottomBar {
+        id: bottomBar
+        objectName: "bottomBar"
+        visible: root.phase === DetailRules.LaunchPhase
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: visible ? implicitHeight : 0
+        launch: root.launch
+        canSubscribe: root.canSubscribe
+        subscribed: root.subscribed
+        toggleCallback: root.toggleSubscription
+        webcastCallback: root.openWebcast
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Lumavere
+import Gallery
+import ".."
+
+// A launch in no list whose detailed request failed.
+GalleryColumn {
+    property int gallerySettleMs: 1400
+    readonly property var upcoming: Fixtures.launches("ll2/upcoming_normal_page1.json")
+    readonly property var past: Fixtures.launches("ll2/launches_list_normal_oldest_page1.json")
+    readonly property var starlink: Fixtures.launch("ll2/launch_detailed_falcon9_starlink_6-99.json")
+    LaunchDetailView {
+        anchors.fill: parent
+        error: "Нет соединения с интернетом"
+    }
+}

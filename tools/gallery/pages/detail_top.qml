@@ -1,0 +1,17 @@
+import QtQuick
+import Lumavere
+import Gallery
+import ".."
+
+// The top of a flown launch with video: header, summary and «Смотреть запись».
+GalleryColumn {
+    property int gallerySettleMs: 1400
+    readonly property var upcoming: Fixtures.launches("ll2/upcoming_normal_page1.json")
+    readonly property var past: Fixtures.launches("ll2/launches_list_normal_oldest_page1.json")
+    readonly property var starlink: Fixtures.launch("ll2/launch_detailed_falcon9_starlink_6-99.json")
+    LaunchDetailView {
+        anchors.fill: parent
+        launch: starlink
+        detailed: true
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import Lumavere
+import Gallery
+import ".."
+
+// Ten launches scrolled to the end, so that «Показать ещё 3» is in view.
+GalleryColumn {
+    readonly property var upcoming: Fixtures.launches("ll2/upcoming_normal_page1.json")
+    property int gallerySettleMs: 1400
+    LaunchesPageView {
+        anchors.fill: parent
+        launches: upcoming
+        agencies: [upcoming[0].provider, upcoming[1].provider, upcoming[3].provider, upcoming[6].provider]
+        selectedAbbrev: undefined
+        Component.onCompleted: flickable.contentY = flickable.contentHeight - flickable.height
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Lumavere
+import Gallery
+import ".."
+
+// One upcoming launch: the hero card alone.
+GalleryColumn {
+    readonly property var upcoming: Fixtures.launches("ll2/upcoming_normal_page1.json")
+    LaunchesPageView {
+        anchors.fill: parent
+        launches: [upcoming[1]]
+        agencies: [upcoming[1].provider]
+        subscribedCount: 1
+    }
+}
