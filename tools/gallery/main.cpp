@@ -2,12 +2,15 @@
 #include "fixture_loader.h"
 #include "gallery_options.h"
 #include "gallery_renderer.h"
+#include "gallery_services.h"
 #include "no_reminder_facility.h"
 
 #include "app/headless_rendering.h"
 #include "app/qml_module.h"
 #include "app/startup_scope.h"
 #include "core/clock/now_provider.h"
+#include "core/network/network_providers.h"
+#include "core/network/service_config.h"
 #include "core/desktop/desktop.h"
 #include "core/qml/engine_scope.h"
 #include "core/theme/app_fonts.h"
@@ -64,7 +67,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(storeError));
         return 1;
     }
+    // Screens that load data ask the local double, never the real services.
+    FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
+    if (!services.start()) {
+        std::fprintf(stderr, "cannot start the local service double\n");
+        return 1;
+    }
     ProviderScope scope;
+    scope.overrideWith(serviceConfigProvider, new ServiceConfig(services.baseUrl(), services.baseUrl()));
     injectStartupServices(scope, store.release(), new NotificationService(std::make_shared<NoReminderFacility>()));
     NowProvider *now = scope.read(nowProvider);
 
@@ -74,6 +84,8 @@ int main(int argc, char *argv[])
     installNetworkImageCache(engine);
     FixtureLoader fixtures(QStringLiteral(LUMAVERE_FIXTURES_DIR));
     qmlRegisterSingletonInstance("Gallery", 1, 0, "Fixtures", &fixtures);
+    GalleryServices galleryServices(services, QStringLiteral(LUMAVERE_FIXTURES_DIR));
+    qmlRegisterSingletonInstance("Gallery", 1, 0, "Services", &galleryServices);
 
     auto *theme = engine.singletonInstance<AppPaletteX *>(qmlTypeId("Lumavere", 1, 0, "AppPaletteX"));
     theme->setAnimated(false);
@@ -82,6 +94,7 @@ int main(int argc, char *argv[])
     GalleryRenderer renderer(engine, *theme, *now, options.now);
     int failures = 0;
     for (const QString &page : pages) {
+        galleryServices.reset();
         for (const bool dark : {false, true}) {
             for (const QSize size : {QSize(400, 860), QSize(1280, 860)}) {
                 const QString png = QStringLiteral("%1/%2-%3-%4x%5.png")

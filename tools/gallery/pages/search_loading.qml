@@ -1,0 +1,8 @@
+import ".."
+import Gallery
+
+// Both sections waiting for their answers.
+SearchFrame {
+    query: "Starship"
+    Component.onCompleted: Services.setFault("no-answer")
+}
