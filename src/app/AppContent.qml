@@ -9,7 +9,7 @@ RootPages {
             pages: [
                 Component { LaunchesPage {} },
                 Component { PlaceholderPage { title: "Подписки" } },
-                Component { PlaceholderPage { title: "Поиск" } },
+                Component { SearchPage {} },
                 Component { PlaceholderPage { title: "Библиотека" } },
                 Component { PlaceholderPage { title: "Профиль" } }
             ]

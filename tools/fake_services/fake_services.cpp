@@ -56,7 +56,35 @@ QByteArray responseHead(int status, const QByteArray &contentType, qsizetype bod
         + "\r\nContent-Length: " + QByteArray::number(bodySize) + "\r\nConnection: close\r\n\r\n";
 }
 
+QString formDecode(QByteArray encoded)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded.replace('+', ' ')));
+}
+
+FakeServices::ReceivedRequest decodeRequest(const QString &target)
+{
+    FakeServices::ReceivedRequest request;
+    const qsizetype mark = target.indexOf(u'?');
+    request.path = target.left(mark);
+    if (mark < 0)
+        return request;
+    for (const QByteArray &pair : target.mid(mark + 1).toLatin1().split('&')) {
+        const qsizetype equals = pair.indexOf('=');
+        request.parameters.append({formDecode(pair.left(equals)), equals < 0 ? QString() : formDecode(pair.mid(equals + 1))});
+    }
+    return request;
+}
+
 } // namespace
+
+QStringList FakeServices::ReceivedRequest::values(const QString &name) const
+{
+    QStringList found;
+    for (const auto &[key, value] : parameters)
+        if (key == name)
+            found.append(value);
+    return found;
+}
 
 FakeServices::FakeServices(QString fixturesDir, QObject *parent)
     : QObject(parent), m_fixturesDir(std::move(fixturesDir))
@@ -130,6 +158,7 @@ void FakeServices::onRequest(QTcpSocket *socket, const QString &target)
         return;
     }
     m_targets.append(target);
+    m_received.append(decodeRequest(target));
     switch (m_fault) {
     case Fault::None:
         send(socket, responseFor(target));

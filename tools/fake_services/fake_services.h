@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <utility>
+
 class QTcpSocket;
 
 // A local double of the launch and news services on 127.0.0.1. It answers GET requests
@@ -31,6 +33,17 @@ public:
         Trickle,          // the normal answer, its body one byte every trickleIntervalMs
     };
 
+    // One request as a form-reading server understands it: the path as sent and the query's
+    // parameters decoded ('+' is a space, then %XX), in order.
+    struct ReceivedRequest
+    {
+        QString path;
+        QList<std::pair<QString, QString>> parameters;
+
+        // The decoded values given for `name`.
+        QStringList values(const QString &name) const;
+    };
+
     explicit FakeServices(QString fixturesDir, QObject *parent = nullptr);
 
     // Listens on 127.0.0.1; port 0 picks a free one.
@@ -44,6 +57,7 @@ public:
     // Answers `target` (a path, or a path with its exact encoded query) with `body`;
     // a target with a query wins over the bare path.
     void setResponse(const QString &target, const QByteArray &body, int status = 200);
+    void clearResponses() { m_responses.clear(); }
     void setFault(Fault fault);
     void setSlowDelayMs(int ms) { m_slowDelayMs = ms; }
     void setTrickleIntervalMs(int ms) { m_trickleIntervalMs = ms; }
@@ -51,7 +65,12 @@ public:
     int requestCount() const { return m_targets.size(); }
     // Every request target received, in order ("/v4/articles/?limit=30&...").
     const QStringList &requestTargets() const { return m_targets; }
-    void resetCounts() { m_targets.clear(); }
+    const QList<ReceivedRequest> &receivedRequests() const { return m_received; }
+    void resetCounts()
+    {
+        m_targets.clear();
+        m_received.clear();
+    }
 
     static bool faultFromName(const QString &name, Fault *fault);
 
@@ -80,4 +99,5 @@ private:
     int m_trickleIntervalMs = 100;
     QHash<QString, Response> m_responses;
     QStringList m_targets;
+    QList<ReceivedRequest> m_received;
 };

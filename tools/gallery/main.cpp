@@ -2,6 +2,7 @@
 #include "fixture_loader.h"
 #include "gallery_options.h"
 #include "gallery_renderer.h"
+#include "gallery_services.h"
 #include "no_reminder_facility.h"
 #include "stepped_animation_driver.h"
 
@@ -10,8 +11,8 @@
 #include "app/startup_scope.h"
 #include "core/clock/now_provider.h"
 #include "core/network/network_providers.h"
+#include "core/network/service_config.h"
 #include "core/desktop/desktop.h"
-#include "core/network/network_providers.h"
 #include "core/qml/engine_scope.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/app_palette_x.h"
@@ -78,12 +79,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     ProviderScope scope;
+    // Screens that load data ask the local double, never the real services.
     scope.overrideWith(serviceConfigProvider, new ServiceConfig(services.baseUrl(), services.baseUrl()));
     injectStartupServices(scope, store.release(), new NotificationService(std::make_shared<NoReminderFacility>()));
-    // Screens that load their own data never leave the machine here: nothing listens on the
-    // discard port, so their requests fail at once.
-    scope.overrideWith(serviceConfigProvider, new ServiceConfig(QStringLiteral("http://127.0.0.1:9"),
-                                                                QStringLiteral("http://127.0.0.1:9")));
     NowProvider *now = scope.read(nowProvider);
 
     QQmlEngine engine;
@@ -93,6 +91,8 @@ int main(int argc, char *argv[])
     NetworkImageCache::instance().setDiskCacheDirectory(storeDir.filePath(QStringLiteral("images")));
     FixtureLoader fixtures(QStringLiteral(LUMAVERE_FIXTURES_DIR), services.picturesUrl());
     qmlRegisterSingletonInstance("Gallery", 1, 0, "Fixtures", &fixtures);
+    GalleryServices galleryServices(services, QStringLiteral(LUMAVERE_FIXTURES_DIR));
+    qmlRegisterSingletonInstance("Gallery", 1, 0, "Services", &galleryServices);
 
     auto *theme = engine.singletonInstance<AppPaletteX *>(qmlTypeId("Lumavere", 1, 0, "AppPaletteX"));
     theme->setAnimated(false);
@@ -101,6 +101,7 @@ int main(int argc, char *argv[])
     GalleryRenderer renderer(engine, *theme, *now, animationClock, options.now);
     int failures = 0;
     for (const QString &page : pages) {
+        galleryServices.reset();
         for (const bool dark : {false, true}) {
             for (const QSize size : {QSize(400, 860), QSize(1280, 860)}) {
                 const QString png = QStringLiteral("%1/%2-%3-%4x%5.png")

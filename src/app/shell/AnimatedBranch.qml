@@ -13,6 +13,11 @@ Item {
     readonly property bool built: loader.status === Loader.Ready
     property real progress: 0
 
+    // The section's own screen (the bottom of its stack), once built.
+    function rootPage() {
+        return loader.item ? loader.item.get(0, StackView.ForceLoad) : null
+    }
+
     function resetToRoot() {
         if (loader.item)
             loader.item.pop(null, StackView.Immediate)

@@ -16,6 +16,28 @@ Item {
         AppRouter.selectBranch(index)
     }
 
+    function openSearch() {
+        AppRouter.go("/search")
+        const page = branches.itemAt(AppRouter.currentBranch).rootPage()
+        if (page && typeof page.focusField === "function")
+            page.focusField()
+    }
+
+    // Ctrl+F from anywhere, and "/" while no text field has the keyboard, open Search
+    // with its field focused.
+    Shortcut {
+        sequences: [StandardKey.Find]
+        onActivated: shell.openSearch()
+    }
+    Shortcut {
+        sequence: "/"
+        enabled: {
+            const focused = shell.Window.activeFocusItem
+            return !(focused instanceof TextInput || focused instanceof TextEdit)
+        }
+        onActivated: shell.openSearch()
+    }
+
     Item {
         id: column
         objectName: "shellColumn"

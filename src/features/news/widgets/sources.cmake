@@ -1,0 +1,4 @@
+# The article views.
+list(APPEND LUMAVERE_QML_FILES
+  features/news/widgets/ArticleTile.qml
+)
