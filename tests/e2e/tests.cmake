@@ -2,4 +2,3 @@
 target_compile_definitions(tst_startup PRIVATE LUMAVERE_APP_PATH="$<TARGET_FILE:lumavere>")
 add_dependencies(tst_startup lumavere)
 set_tests_properties(tst_startup PROPERTIES TIMEOUT 60)
-set_tests_properties(tst_profile PROPERTIES TIMEOUT 120)

@@ -4,7 +4,10 @@ import Lumavere
 // Many follows, reminders off where they could be delivered, dark segment and UTC on.
 ProfilePage {
     property int gallerySettleMs: 1300
-    anchors.fill: parent
+    // The section's column as the shell lays it out in a wide window.
+    width: Math.min(parent.width, 560)
+    height: parent.height
+    anchors.horizontalCenter: parent.horizontalCenter
     launchCount: 12
     agencyCount: 3
     padCount: 21

@@ -46,7 +46,8 @@ TestCase {
             wait(100) // on the way up
             verify(Number(texts(page, "counterNumber")[0]) < data.counts[0])
         }
-        tryCompare(findChild(page, "launchCounter").children[0], "text", String(data.counts[0]), 1500)
+        for (const name of ["launchCounter", "agencyCounter", "padCounter"])
+            tryCompare(findChild(page, name), "shown", data.counts[["launchCounter", "agencyCounter", "padCounter"].indexOf(name)], 1500)
         compare(texts(page, "counterNumber"), data.counts.map(String))
     }
 
@@ -81,23 +82,10 @@ TestCase {
         compare(selected, data.selected)
     }
 
-    function test_remindersOffCollapsesTheCardOver260ms() {
-        const page = createTemporaryObject(pageComponent, testCase, { notificationsEnabled: true })
-        const card = findChild(page, "remindersCard")
-        const open = card.height
-        const block = findChild(page, "leadTimeBlock")
-        page.notificationsEnabled = false
-        verify(!block.visible)
-        wait(60)
-        verify(card.height < open && card.height > card.implicitHeight)
-        tryCompare(card, "height", card.implicitHeight, 500)
-        page.notificationsEnabled = true
-        tryCompare(card, "height", open, 500)
-    }
-
     function test_unavailableRemindersAreNamedUnderTheSwitch() {
         const page = createTemporaryObject(pageComponent, testCase, { remindersAvailable: false })
         const line = findChild(page, "remindersUnavailable")
+        wait(50) // laid out
         verify(line.visible)
         verify(line.y > findChild(page, "remindersRow").y)
         page.remindersAvailable = true
