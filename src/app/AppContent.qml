@@ -11,7 +11,7 @@ RootPages {
                 Component { PlaceholderPage { title: "Подписки" } },
                 Component { SearchPage {} },
                 Component { PlaceholderPage { title: "Библиотека" } },
-                Component { PlaceholderPage { title: "Профиль" } }
+                Component { ProfilePage {} }
             ]
         }
     }

@@ -40,8 +40,9 @@ QString jsonStringLiteral(const QString &text)
 } // namespace
 
 JsonCache::JsonCache(PrefsStore *prefs, UtcClock clock, QObject *parent)
-    : QObject(parent), m_prefs(prefs), m_clock(std::move(clock))
+    : QObject(parent), m_prefs(prefs), m_clock(std::move(clock)), m_entryCount(countEntries())
 {
+    connect(m_prefs, &PrefsStore::keysChanged, this, &JsonCache::onKeysChanged);
 }
 
 QString JsonCache::keyFor(const QString &address)
@@ -80,6 +81,20 @@ QFuture<void> JsonCache::write(const QString &address, const QString &body)
 }
 
 int JsonCache::entryCount() const
+{
+    return m_entryCount;
+}
+
+void JsonCache::onKeysChanged()
+{
+    const int count = countEntries();
+    if (count == m_entryCount)
+        return;
+    m_entryCount = count;
+    emit entryCountChanged();
+}
+
+int JsonCache::countEntries() const
 {
     int count = 0;
     for (const QString &key : m_prefs->keys())

@@ -19,6 +19,7 @@ using UtcClock = std::function<QDateTime()>;
 class JsonCache : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int entryCount READ entryCount NOTIFY entryCountChanged)
 public:
     explicit JsonCache(PrefsStore *prefs, UtcClock clock = &QDateTime::currentDateTimeUtc,
                        QObject *parent = nullptr);
@@ -38,7 +39,15 @@ public:
 
     QDateTime now() const { return m_clock(); }
 
+signals:
+    // An entry was added or removed.
+    void entryCountChanged();
+
 private:
+    int countEntries() const;
+    void onKeysChanged();
+
     PrefsStore *m_prefs;
     UtcClock m_clock;
+    int m_entryCount = 0;
 };

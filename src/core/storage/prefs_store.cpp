@@ -85,14 +85,21 @@ QFuture<void> PrefsStore::setInt(const QString &key, qint64 value)
 
 QFuture<void> PrefsStore::remove(const QString &key)
 {
-    m_entries.remove(key);
-    return m_writer->enqueue(key, QVariant());
+    const bool existed = m_entries.remove(key);
+    QFuture<void> removal = m_writer->enqueue(key, QVariant());
+    if (existed)
+        emit keysChanged();
+    return removal;
 }
 
 QFuture<void> PrefsStore::put(const QString &key, const QVariant &value)
 {
+    const bool added = !m_entries.contains(key);
     m_entries.insert(key, value);
-    return m_writer->enqueue(key, value);
+    QFuture<void> write = m_writer->enqueue(key, value);
+    if (added)
+        emit keysChanged();
+    return write;
 }
 
 void PrefsStore::flush()

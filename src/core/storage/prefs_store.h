@@ -42,6 +42,11 @@ public:
     // Blocks until every write queued so far is on disk.
     void flush();
 
+signals:
+    // A key appeared or went away (in memory, at once); a new value under an existing key
+    // is no such change.
+    void keysChanged();
+
 private:
     PrefsStore(std::unique_ptr<PrefsWriter> writer, QHash<QString, QVariant> entries);
     template<typename T> std::optional<T> get(const QString &key, QMetaType::Type type) const;

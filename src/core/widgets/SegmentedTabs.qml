@@ -15,6 +15,28 @@ Rectangle {
     implicitHeight: 44
     radius: height / 2
     color: AppPaletteX.palette.surfaceMuted
+    // One Tab stop; the arrow keys move the selection.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.PageTabList
+
+    function step(by) {
+        const next = selectedIndex + by
+        if (next >= 0 && next < labels.length && changeCallback)
+            changeCallback(next)
+    }
+    Keys.onLeftPressed: step(-1)
+    Keys.onRightPressed: step(1)
+
+    // Focus ring
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: height / 2
+        color: "transparent"
+        border.width: 2
+        border.color: AppPaletteX.scheme.primary
+        visible: root.activeFocus
+    }
 
     Rectangle {
         id: thumb
@@ -72,6 +94,9 @@ Rectangle {
                 }
                 TapHandler {
                     onTapped: if (root.changeCallback) root.changeCallback(segment.index)
+                }
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
                 }
             }
         }

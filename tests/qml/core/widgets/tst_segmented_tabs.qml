@@ -41,4 +41,15 @@ TestCase {
         mouseClick(findChild(tabs, "segment1"));
         compare(tabs.taps, [1, 1]);
     }
+
+    function test_arrowKeysMoveTheSelectionWithinTheSegments() {
+        const tabs = createTemporaryObject(tabsComponent, testCase, { selectedIndex: 0 });
+        tabs.forceActiveFocus();
+        keyClick(Qt.Key_Left);
+        keyClick(Qt.Key_Right);
+        keyClick(Qt.Key_Right);
+        keyClick(Qt.Key_Right);
+        compare(tabs.taps, [1, 2]);
+        compare(tabs.selectedIndex, 2);
+    }
 }

@@ -3,6 +3,7 @@
 #include "core/network/json_cache.h"
 #include "core/storage/prefs_store.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +114,31 @@ private slots:
         auto keys = reopened->keys();
         keys.sort();
         QCOMPARE(keys, QStringList({"settings.theme", "settings.useUtc", "subscriptions.v1"}));
+    }
+
+    // Views show the count live: it announces every new or removed entry, and nothing else.
+    void entryCountAnnouncesOnlyItsOwnChanges()
+    {
+        m_prefs->setString("cache:" + address, "{}");
+        JsonCache cache(m_prefs.get(), [this] { return m_now; }); // counts what is already stored
+        QCOMPARE(cache.entryCount(), 1);
+        QSignalSpy changes(&cache, &JsonCache::entryCountChanged);
+
+        cache.write(address + "&page=2", "{}");
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(cache.entryCount(), 2);
+
+        cache.write(address + "&page=2", "{\"x\":1}"); // overwrites, the count stays
+        m_prefs->setString("settings.theme", "dark");
+        m_prefs->remove("settings.theme");
+        m_prefs->remove("cache:https://h.example/never-stored");
+        QCOMPARE(changes.size(), 1);
+
+        QVERIFY(awaitFuture(cache.clear()));
+        QCOMPARE(cache.entryCount(), 0);
+        QCOMPARE(changes.size(), 3);
+        QVERIFY(awaitFuture(cache.clear())); // nothing left to clear
+        QCOMPARE(changes.size(), 3);
     }
 };
 
