@@ -8,7 +8,7 @@ RootPages {
         AppShell {
             pages: [
                 Component { PlaceholderPage { title: "Запуски" } },
-                Component { PlaceholderPage { title: "Подписки" } },
+                Component { SubscriptionsPage {} },
                 Component { PlaceholderPage { title: "Поиск" } },
                 Component { PlaceholderPage { title: "Библиотека" } },
                 Component { PlaceholderPage { title: "Профиль" } }

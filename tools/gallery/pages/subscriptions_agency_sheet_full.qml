@@ -1,0 +1,14 @@
+import QtQuick
+import Lumavere
+import Gallery
+
+// The agency sheet extended to 92 % of the window height.
+Item {
+    readonly property var launch: Fixtures.launch("ll2/launch_detailed_falcon9_starlink_6-99.json")
+    AgenciesTab { anchors.fill: parent }
+    AgencySheet { id: sheet }
+    Component.onCompleted: {
+        sheet.show(launch.provider);
+        sheet.extent = sheet.maxExtent;
+    }
+}
