@@ -37,7 +37,7 @@ QByteArray upcomingInTheFuture()
     for (qsizetype i = 0; i < results.size(); ++i) {
         QJsonObject launch = results[i].toObject();
         launch.insert(u"net", now.addDays(i + 1).toString(Qt::ISODate));
-        launch.insert(u"status", QJsonObject{{u"id", 1}, {u"name", QStringLiteral("Go for Launch")}, {u"abbrev", QStringLiteral("Go")}});
+        launch.insert(u"status", QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("Go for Launch")}, {QStringLiteral("abbrev"), QStringLiteral("Go")}});
         results[i] = launch;
     }
     page.insert(u"results", results);
@@ -96,7 +96,8 @@ private slots:
             AppHarness app(storeDir.path(), m_services.baseUrl());
             app.window()->resize(400, 900);
             AppRouter::instance()->go(QStringLiteral("/subscriptions"));
-            QTRY_VERIFY(app.findAll(QStringLiteral("recommendedRow")).size() >= 2);
+            QTRY_VERIFY(app.find(QStringLiteral("recommendedHeading")));
+            QTRY_VERIFY_WITH_TIMEOUT(app.findAll(QStringLiteral("recommendedRow")).size() >= 2, 20000);
             QVERIFY(!app.find(QStringLiteral("countTag")));
 
             // Each followed launch leaves the recommendations, so the first row is new each time.

@@ -7,8 +7,13 @@ Item {
     readonly property var launch: Fixtures.launch("ll2/launch_detailed_falcon9_starlink_6-99.json")
     AgenciesTab { anchors.fill: parent }
     AgencySheet { id: sheet }
-    Component.onCompleted: {
-        sheet.show(launch.provider);
-        sheet.extent = sheet.maxExtent;
+    // The sheet needs the page to be in its window before it can open.
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            sheet.show(launch.provider);
+            sheet.extent = sheet.maxExtent;
+        }
     }
 }

@@ -37,8 +37,8 @@ Pad _pad(qint64 id, const QString &name, const QJsonValue &count, const QJsonObj
 
 Launch _launch(int n, const QString &name, const QJsonObject &pad = {})
 {
-    QJsonObject json{{u"id", QStringLiteral("launch-%1").arg(n)}, {u"name", name},
-                     {u"net", QDateTime::currentDateTimeUtc().addDays(n).toString(Qt::ISODate)}};
+    QJsonObject json{{QStringLiteral("id"), QStringLiteral("launch-%1").arg(n)}, {QStringLiteral("name"), name},
+                     {QStringLiteral("net"), QDateTime::currentDateTimeUtc().addDays(n).toString(Qt::ISODate)}};
     if (!pad.isEmpty())
         json.insert(u"pad", pad);
     return Launch::fromJson(json);
@@ -161,9 +161,9 @@ private slots:
     void recommendationPlaceIsTheLocationElseThePad()
     {
         const QList<Launch> upcoming{
-            _launch(1, QStringLiteral("One"), {{u"name", QStringLiteral("LC-39A")},
-                                               {u"location", QJsonObject{{u"name", QStringLiteral("Kennedy Space Center, FL, USA")}}}}),
-            _launch(2, QStringLiteral("Two"), {{u"name", QStringLiteral("Kennedy pad")}})};
+            _launch(1, QStringLiteral("One"), {{QStringLiteral("name"), QStringLiteral("LC-39A")},
+                                               {QStringLiteral("location"), QJsonObject{{QStringLiteral("name"), QStringLiteral("Kennedy Space Center, FL, USA")}}}}),
+            _launch(2, QStringLiteral("Two"), {{QStringLiteral("name"), QStringLiteral("Kennedy pad")}})};
         QCOMPARE(SubscriptionSearch::recommendations(upcoming, {}, QStringLiteral("kennedy")).size(), 2);
         // With a location the pad's own name is not searched.
         QCOMPARE(SubscriptionSearch::recommendations(upcoming, {}, QStringLiteral("lc-39a")).size(), 0);

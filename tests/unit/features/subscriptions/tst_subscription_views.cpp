@@ -74,13 +74,13 @@ private slots:
         QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("picture");
-        const QJsonObject location{{u"name", QStringLiteral("Mahia, New Zealand")}};
-        const QJsonObject country{{u"name", QStringLiteral("New Zealand")}};
-        const QJsonObject image{{u"image_url", QStringLiteral("https://i.test/a.jpg")}, {u"thumbnail_url", QStringLiteral("https://i.test/a_t.jpg")}};
-        QTest::newRow("location and photo") << QJsonObject{{u"location", location}, {u"country", country}, {u"image", image},
-                                                           {u"map_image", QStringLiteral("https://i.test/map.jpg")}}
+        const QJsonObject location{{QStringLiteral("name"), QStringLiteral("Mahia, New Zealand")}};
+        const QJsonObject country{{QStringLiteral("name"), QStringLiteral("New Zealand")}};
+        const QJsonObject image{{QStringLiteral("image_url"), QStringLiteral("https://i.test/a.jpg")}, {QStringLiteral("thumbnail_url"), QStringLiteral("https://i.test/a_t.jpg")}};
+        QTest::newRow("location and photo") << QJsonObject{{QStringLiteral("location"), location}, {QStringLiteral("country"), country}, {QStringLiteral("image"), image},
+                                                           {QStringLiteral("map_image"), QStringLiteral("https://i.test/map.jpg")}}
                                             << QStringLiteral("Mahia, New Zealand") << QStringLiteral("https://i.test/a_t.jpg");
-        QTest::newRow("country and map picture") << QJsonObject{{u"country", country}, {u"map_image", QStringLiteral("https://i.test/map.jpg")}}
+        QTest::newRow("country and map picture") << QJsonObject{{QStringLiteral("country"), country}, {QStringLiteral("map_image"), QStringLiteral("https://i.test/map.jpg")}}
                                                  << QStringLiteral("New Zealand") << QStringLiteral("https://i.test/map.jpg");
         QTest::newRow("nothing") << QJsonObject{} << QString() << QString();
     }

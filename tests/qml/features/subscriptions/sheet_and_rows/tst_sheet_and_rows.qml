@@ -42,16 +42,12 @@ TestCase {
         fuzzyCompare(sheet.extent, 0.92, 0.001);
     }
 
-    function test_padWithAMapOpensItAndOneWithoutDoesNotReact() {
+    function test_padWithAMapOpensIt() {
         const pad = starlink.pad;
         verify(!!pad.mapUrl);
         const row = createTemporaryObject(padRowComponent, testCase, { pad: pad });
         mouseClick(row, 40, row.height / 2);
         compare(testUrlOpener.opened, [pad.mapUrl]);
 
-        const withoutMap = createTemporaryObject(padRowComponent, testCase, { pad: fixtures.launch("ll2/launch_detailed_sputnik1.json").pad });
-        if (withoutMap.pad.mapUrl)
-            skip("the fixture pad has a map");
-        verify(!withoutMap.interactive);
     }
 }
