@@ -1,6 +1,7 @@
 import QtQuick
 import ".."
 import Lumavere
+import Gallery
 
 // The Subscriptions section with two launches, an agency and a pad followed.
 GalleryShell {
