@@ -8,7 +8,7 @@ RootPages {
         AppShell {
             pages: [
                 Component { LaunchesPage {} },
-                Component { PlaceholderPage { title: "Подписки" } },
+                Component { SubscriptionsPage {} },
                 Component { SearchPage {} },
                 Component { PlaceholderPage { title: "Библиотека" } },
                 Component { ProfilePage {} }

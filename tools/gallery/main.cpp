@@ -19,6 +19,8 @@
 #include "core/storage/prefs_store.h"
 #include "core/state/provider_scope.h"
 #include "core/widgets/network_image_cache.h"
+#include "core/network/network_providers.h"
+#include "fake_services.h"
 #include "features/notifications/notification_service.h"
 #include "fake_services.h"
 
@@ -83,6 +85,13 @@ int main(int argc, char *argv[])
     scope.overrideWith(serviceConfigProvider, new ServiceConfig(services.baseUrl(), services.baseUrl()));
     injectStartupServices(scope, store.release(), new NotificationService(std::make_shared<NoReminderFacility>()));
     NowProvider *now = scope.read(nowProvider);
+    // Screens that load their own lists are served by the local service double.
+    FakeServices services{QStringLiteral(LUMAVERE_FIXTURES_DIR)};
+    if (!services.start()) {
+        std::fprintf(stderr, "the local service double did not start\n");
+        return 1;
+    }
+    scope.overrideWith(serviceConfigProvider, new ServiceConfig(services.baseUrl(), services.baseUrl()));
 
     QQmlEngine engine;
     useLumavereModule(engine);

@@ -5,7 +5,27 @@ list(APPEND LUMAVERE_CORE_SOURCES
   features/subscriptions/subscriptions_provider.h
   features/subscriptions/subscriptions_state.cpp
   features/subscriptions/subscriptions_state.h
+  features/subscriptions/providers/subscription_search.h features/subscriptions/providers/subscription_search.cpp
+  features/subscriptions/providers/subscribed_listing.h features/subscriptions/providers/subscribed_listing.cpp
 )
 list(APPEND LUMAVERE_UI_SOURCES
   features/subscriptions/subscriptions_qml.h features/subscriptions/subscriptions_qml.cpp
+)
+# The subscriptions screen: its lists, texts and views.
+list(APPEND LUMAVERE_UI_SOURCES
+  features/subscriptions/presentation/subscription_list_models.h features/subscriptions/presentation/subscription_list_models.cpp
+  features/subscriptions/presentation/subscription_views.h features/subscriptions/presentation/subscription_views.cpp
+)
+list(APPEND LUMAVERE_QML_FILES
+  features/subscriptions/presentation/SubscriptionsPage.qml
+  features/subscriptions/presentation/SubscriptionHeading.qml
+  features/subscriptions/presentation/MissionsTab.qml
+  features/subscriptions/presentation/SubscribedLaunchTile.qml
+  features/subscriptions/presentation/FollowableListTab.qml
+  features/subscriptions/presentation/AgenciesTab.qml
+  features/subscriptions/presentation/PadsTab.qml
+  features/subscriptions/presentation/PadRow.qml
+  features/subscriptions/presentation/AgencySheet.qml
+  features/subscriptions/presentation/AgencySheetBody.qml
+  features/subscriptions/presentation/RisingEntry.qml
 )

@@ -159,6 +159,37 @@ private slots:
         QVERIFY(m_facility->log.isEmpty());
     }
 
+    // Taps that come faster than the writes: every toggle builds on the one before, and what is
+    // stored and scheduled at the end is what the last tap asked for.
+    void quickRepeatedTapsEndInTheLastAskedState_data()
+    {
+        QTest::addColumn<int>("taps");
+        for (int taps = 1; taps <= 4; ++taps)
+            QTest::addRow("%d taps", taps) << taps;
+    }
+
+    void quickRepeatedTapsEndInTheLastAskedState()
+    {
+        QFETCH(int, taps);
+        const Launch launch = _launch(QStringLiteral("a"), m_tomorrow);
+        QList<QFuture<bool>> pending;
+        for (int i = 0; i < taps; ++i) {
+            pending << m_store->toggleLaunch(launch) << m_store->toggleAgency(121) << m_store->togglePad(87);
+        }
+        QList<bool> results;
+        for (const QFuture<bool> &future : pending)
+            results << awaitResult(future);
+        settle();
+
+        const bool followed = taps % 2 == 1;
+        QCOMPARE(results.last(), followed);
+        QCOMPARE(m_store->hasLaunch(QStringLiteral("a")), followed);
+        QCOMPARE(m_store->hasAgency(121), followed);
+        QCOMPARE(m_store->hasPad(87), followed);
+        QCOMPARE(SubscriptionsState::decode(stored()), m_store->value());
+        QCOMPARE(reminderTime(QStringLiteral("a")).isEmpty(), !followed);
+    }
+
     void remindersOffThenOnReschedulesEveryFutureSnapshot()
     {
         awaitDone(m_settings->setNotificationsEnabled(false));

@@ -1,0 +1,155 @@
+import QtQuick
+import QtQuick.Controls
+import Lumavere
+
+// The Subscriptions section: what the user follows and more to follow, in three tabs with
+// one search field that filters whichever tab is open.
+Rectangle {
+    id: root
+
+    property int selectedTab: 0
+    readonly property string query: search.text
+    readonly property alias agencySheet: agencySheet
+    readonly property var openTab: tabBody.item
+
+    color: AppPaletteX.pageBackground
+
+    function selectTab(index) {
+        if (index === selectedTab)
+            return;
+        selectedTab = index;
+        tabSwitch.restart();
+    }
+
+    // Ctrl+F: into the search field; F5: the open tab's list again.
+    Shortcut {
+        sequence: StandardKey.Find
+        enabled: root.visible && !agencySheet.opened
+        onActivated: search.forceActiveFocus()
+    }
+    Shortcut {
+        sequence: StandardKey.Refresh
+        enabled: root.visible && !agencySheet.opened && !!root.openTab
+        onActivated: root.openTab.refresh()
+    }
+
+    Item {
+        id: appBar
+        objectName: "appBar"
+        width: parent.width
+        height: 64
+        AppText {
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Подписки"
+            textStyle: AppPaletteX.text.headlineSmall
+        }
+        Tag {
+            objectName: "countTag"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            visible: SubscriptionsStore.total > 0
+            label: SubscriptionViews.countTag(SubscriptionsStore.total)
+            accentColor: AppPaletteX.scheme.primary
+        }
+    }
+
+    SegmentedTabs {
+        id: tabs
+        objectName: "tabs"
+        anchors.top: appBar.bottom
+        x: 16
+        width: parent.width - 32
+        labels: ["Миссии", "Агентства", "Площадки"]
+        selectedIndex: root.selectedTab
+        changeCallback: function(index) { root.selectTab(index) }
+    }
+
+    AppTextField {
+        id: search
+        objectName: "searchField"
+        anchors.top: tabs.bottom
+        anchors.topMargin: 12
+        x: 16
+        width: parent.width - 32
+        prefixIconName: "search"
+        placeholderText: "Поиск миссий, агентств, площадок…"
+        inputMethodHints: Qt.ImhNoPredictiveText
+        rightPadding: text.length > 0 ? 16 + 18 + 12 : 16
+        Keys.onEscapePressed: (event) => {
+            if (search.text.length > 0) {
+                search.clear();
+                event.accepted = true;
+            }
+        }
+
+        Pressable {
+            objectName: "clearSearch"
+            visible: search.text.length > 0
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 28
+            height: 28
+            focusRadius: 14
+            pressedScale: 0.9
+            tapCallback: function() { search.clear(); search.forceActiveFocus() }
+            Accessible.name: "Очистить"
+            ToolTip.text: "Очистить"
+            ToolTip.visible: hovered
+            ToolTip.delay: 500
+            Item {
+                anchors.fill: parent
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: "close"
+                    size: 18
+                    color: AppPaletteX.palette.textMuted
+                }
+            }
+        }
+    }
+
+    Item {
+        id: tabArea
+        anchors.top: search.bottom
+        anchors.topMargin: 16
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+
+        Loader {
+            id: tabBody
+            objectName: "tabBody"
+            width: parent.width
+            height: parent.height
+            sourceComponent: [missionsTab, agenciesTab, padsTab][root.selectedTab]
+        }
+    }
+
+    // The new tab fades in while sliding from 2 % of the width on the right.
+    ParallelAnimation {
+        id: tabSwitch
+        NumberAnimation { target: tabBody; property: "opacity"; from: 0; to: 1; duration: 260; easing.type: Easing.OutCubic }
+        NumberAnimation { target: tabBody; property: "x"; from: tabArea.width * 0.02; to: 0; duration: 260; easing.type: Easing.OutCubic }
+    }
+
+    Component {
+        id: missionsTab
+        MissionsTab { query: root.query }
+    }
+    Component {
+        id: agenciesTab
+        AgenciesTab {
+            query: root.query
+            openAgencyCallback: function(agency) { agencySheet.show(agency) }
+        }
+    }
+    Component {
+        id: padsTab
+        PadsTab { query: root.query }
+    }
+
+    AgencySheet { id: agencySheet; objectName: "agencySheet" }
+}
