@@ -10,7 +10,7 @@ RootPages {
                 Component { PlaceholderPage { title: "Запуски" } },
                 Component { PlaceholderPage { title: "Подписки" } },
                 Component { PlaceholderPage { title: "Поиск" } },
-                Component { PlaceholderPage { title: "Библиотека" } },
+                Component { LibraryPage {} },
                 Component { PlaceholderPage { title: "Профиль" } }
             ]
         }
@@ -21,12 +21,7 @@ RootPages {
             title: "Запуск " + launchId
         }
     }
-    webcastPage: Component {
-        PlaceholderPage {
-            property string launchId
-            title: "Трансляция " + launchId
-        }
-    }
+    webcastPage: Component { WebcastPage {} }
     notFoundPage: Component {
         PlaceholderPage { title: "Страница не найдена" }
     }

@@ -36,6 +36,7 @@ list(APPEND LUMAVERE_QML_FILES
   core/widgets/TabularText.qml
   core/widgets/SnackBarHost.qml
   core/widgets/SnackBars.qml
+  core/widgets/RefreshableList.qml
 )
 list(APPEND LUMAVERE_QML_SINGLETONS
   core/widgets/SnackBars.qml
