@@ -24,7 +24,7 @@ private slots:
         QFETCH(QJsonObject, json);
         QFETCH(QString, relative);
         QFETCH(QString, meta);
-        const QDateTime now(QDate(2026, 1, 10), QTime(12, 0), QTimeZone::UTC);
+        const QDateTime now(QDate(2026, 1, 10), QTime(12, 0), Qt::UTC);
         const Article article = Article::fromJson(json);
         ArticleTexts texts;
         QCOMPARE(texts.publishedRelative(article, now), relative);

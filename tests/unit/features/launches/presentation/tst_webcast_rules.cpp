@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(WebcastTexts::Marker)
 
 namespace {
 
-const QDateTime now = QDateTime(QDate(2026, 1, 10), QTime(12, 0), QTimeZone::UTC);
+const QDateTime now = QDateTime(QDate(2026, 1, 10), QTime(12, 0), Qt::UTC);
 
 QJsonArray videos(int count)
 {
