@@ -10,18 +10,13 @@ RootPages {
                 Component { LaunchesPage {} },
                 Component { SubscriptionsPage {} },
                 Component { SearchPage {} },
-                Component { PlaceholderPage { title: "Библиотека" } },
+                Component { LibraryPage {} },
                 Component { ProfilePage {} }
             ]
         }
     }
     launchDetailPage: Component { LaunchDetailPage {} }
-    webcastPage: Component {
-        PlaceholderPage {
-            property string launchId
-            title: "Трансляция " + launchId
-        }
-    }
+    webcastPage: Component { WebcastPage {} }
     notFoundPage: Component {
         PlaceholderPage { title: "Страница не найдена" }
     }

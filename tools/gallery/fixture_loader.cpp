@@ -3,6 +3,7 @@
 #include "local_pictures.h"
 
 #include "features/launches/data/launch_models.h"
+#include "features/news/news_models.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -32,6 +33,24 @@ QJsonDocument FixtureLoader::read(const QString &path) const
 QVariant FixtureLoader::json(const QString &path) const
 {
     return read(path).toVariant();
+}
+
+QVariantList FixtureLoader::articles(const QString &path) const
+{
+    QVariantList list;
+    for (const QJsonValue &item : read(path).object().value(QLatin1String("results")).toArray())
+        list << QVariant::fromValue(Article::fromJson(item.toObject()));
+    return list;
+}
+
+QVariant FixtureLoader::launchFrom(const QVariantMap &json) const
+{
+    return QVariant::fromValue(Launch::fromJson(QJsonObject::fromVariantMap(json)));
+}
+
+QVariant FixtureLoader::articleFrom(const QVariantMap &json) const
+{
+    return QVariant::fromValue(Article::fromJson(QJsonObject::fromVariantMap(json)));
 }
 
 QVariantList FixtureLoader::launches(const QString &path) const

@@ -8,6 +8,7 @@ Item {
 
     property real radius: 24
     property bool elevated: false
+    property real shadowBlur: 24
     property bool clipContent: false
     property real padding: 0
     property real leftPadding: padding
@@ -31,7 +32,7 @@ Item {
             color: AppPaletteX.palette.shadow
             radius: root.radius
             offsetY: 8
-            blurRadius: 24
+            blurRadius: root.shadowBlur
         }
     }
 

@@ -37,6 +37,7 @@ list(APPEND LUMAVERE_QML_FILES
   core/widgets/SnackBarHost.qml
   core/widgets/PullRefresh.qml
   core/widgets/SnackBars.qml
+  core/widgets/RefreshableList.qml
 )
 list(APPEND LUMAVERE_QML_SINGLETONS
   core/widgets/SnackBars.qml

@@ -19,3 +19,17 @@ ListFeed NewsSearchModel::feedIn(ProviderScope &scope)
 {
     return listFeedOf(scope.read(searchNewsProvider, query()), articleKey);
 }
+
+void LaunchNewsModel::setLaunchId(const QString &id)
+{
+    if (id == m_launchId)
+        return;
+    m_launchId = id;
+    emit launchIdChanged();
+    reattach();
+}
+
+ListFeed LaunchNewsModel::feedIn(ProviderScope &scope)
+{
+    return listFeedOf(scope.read(launchNewsProvider, LaunchNewsKey{m_launchId, query()}), articleKey);
+}

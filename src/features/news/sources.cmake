@@ -5,8 +5,9 @@ list(APPEND LUMAVERE_CORE_SOURCES
   features/news/launch_news_key.h
   features/news/news_providers.h
 )
-# The article lists that screens create, and the record type for QML.
+# The article lists that screens create, the record type and texts for QML.
 list(APPEND LUMAVERE_UI_SOURCES
   features/news/news_qml_types.h
   features/news/news_list_models.h features/news/news_list_models.cpp
+  features/news/article_texts.h features/news/article_texts.cpp
 )

@@ -77,6 +77,13 @@ struct LaunchUpdateForeign
     QML_VALUE_TYPE(launchUpdate)
 };
 
+struct VidUrlForeign
+{
+    Q_GADGET
+    QML_FOREIGN(VidUrl)
+    QML_VALUE_TYPE(vidUrl)
+};
+
 struct TimelineEntryForeign
 {
     Q_GADGET

@@ -1,14 +1,13 @@
 import QtQuick
-import QtQuick.Layouts
 import Lumavere
 
-// The compact article view (search results, webcast materials): picture, title and the
-// site with the time since publication. Tapping opens the article's page outside.
+// A compact article: a small picture, the title and a meta line with the site
+// and when it was published. Opens the article's page.
 Pressable {
     id: root
 
     property var article
-    // The relative time is taken when the tile is built and not re-rendered by the clock.
+    // Read once: the relative time does not follow the clock.
     property date builtAt
 
     Clock { id: clock }
@@ -18,7 +17,7 @@ Pressable {
     focusRadius: 18
     tapCallback: function() { Links.openExternal(root, root.article.url) }
     implicitWidth: 360
-    implicitHeight: content.implicitHeight + 24
+    implicitHeight: Math.max(64, texts.implicitHeight) + 24
     Accessible.name: article ? article.title : ""
 
     Rectangle {
@@ -28,45 +27,48 @@ Pressable {
         border.width: 1
         border.color: AppPaletteX.palette.border
 
-        RowLayout {
-            id: content
+        Rectangle {
             anchors.fill: parent
-            anchors.margins: 12
-            spacing: 12
+            radius: parent.radius
+            color: AppPaletteX.scheme.onSurface
+            opacity: root.hovered ? 0.04 : 0
+            Behavior on opacity { NumberAnimation { duration: 120 } }
+        }
 
-            AppImage {
-                objectName: "tileImage"
-                Layout.preferredWidth: 84
-                Layout.preferredHeight: 64
-                Layout.alignment: Qt.AlignTop
-                radius: 12
-                source: root.article && root.article.imageUrl ? root.article.imageUrl : ""
-                fallbackIcon: "newspaper"
+        AppImage {
+            objectName: "articleImage"
+            x: 12
+            y: 12
+            width: 84
+            height: 64
+            radius: 12
+            source: root.article && root.article.imageUrl ? root.article.imageUrl : ""
+            fallbackIcon: "newspaper"
+        }
+
+        Column {
+            id: texts
+            x: 12 + 84 + 12
+            y: 12
+            width: parent.width - x - 12
+            spacing: 4
+
+            AppText {
+                objectName: "title"
+                width: parent.width
+                text: root.article ? root.article.title : ""
+                textStyle: AppPaletteX.text.titleSmall
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignVCenter
-                spacing: 4
-                AppText {
-                    objectName: "title"
-                    Layout.fillWidth: true
-                    text: root.article ? root.article.title : ""
-                    textStyle: AppPaletteX.text.titleSmall
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
-                AppText {
-                    objectName: "meta"
-                    Layout.fillWidth: true
-                    text: !root.article ? ""
-                          : root.article.publishedAt && !isNaN(root.builtAt)
-                            ? root.article.newsSite + " • " + LaunchCards.relative(root.article.publishedAt, root.builtAt)
-                            : root.article.newsSite
-                    textStyle: AppPaletteX.text.bodySmall
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                }
+            AppText {
+                objectName: "meta"
+                width: parent.width
+                text: root.article ? ArticleTexts.metaLine(root.article, root.builtAt) : ""
+                textStyle: AppPaletteX.text.bodySmall
+                maximumLineCount: 1
+                elide: Text.ElideRight
             }
         }
     }

@@ -1,0 +1,136 @@
+import QtQuick
+import Lumavere
+
+// The webcast screen for a known launch: the title with its status marker,
+// the player card, the three tabs and the open tab's body.
+Column {
+    id: root
+
+    property var launch
+    property bool detailsLoading: false
+    property bool useUtc: false
+    property int tab: 1
+    property var changeTab: null
+    // Decided when the screen is built, not on every clock tick.
+    property date builtAt
+    readonly property int marker: launch ? Webcast.headerMarker(launch, builtAt) : Webcast.RecordingMarker
+
+    Clock { id: clock }
+    Component.onCompleted: builtAt = clock.now
+
+    spacing: 12
+
+    Row {
+        objectName: "webcastHeader"
+        width: parent.width
+        spacing: 10
+
+        AppText {
+            id: heading
+            text: "Прямая трансляция"
+            textStyle: AppPaletteX.text.headlineSmall
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.role: Accessible.Heading
+        }
+        LiveBadge {
+            objectName: "liveMarker"
+            visible: root.marker === Webcast.LiveMarker
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Tag {
+            objectName: "countdownMarker"
+            visible: root.marker === Webcast.CountdownMarker
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "schedule"
+            accentColor: AppPaletteX.scheme.primary
+            label: root.launch ? LaunchCards.relative(root.launch.net, root.builtAt) : ""
+        }
+        Tag {
+            objectName: "recordingMarker"
+            visible: root.marker === Webcast.RecordingMarker
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "history"
+            label: "Запись"
+        }
+    }
+
+    AppText {
+        objectName: "webcastTitle"
+        width: parent.width
+        text: root.launch ? root.launch.displayTitle : ""
+        textStyle: AppPaletteX.text.bodyMedium
+        color: AppPaletteX.palette.textMuted
+        wrapMode: Text.Wrap
+    }
+
+    WebcastPlayerArea {
+        id: player
+        width: parent.width
+        launch: root.launch
+        detailsLoading: root.detailsLoading
+        opacity: 0
+        scale: 0.97
+
+        ParallelAnimation {
+            running: true
+            NumberAnimation { target: player; property: "opacity"; to: 1; duration: 400; easing.type: Easing.OutCubic }
+            NumberAnimation { target: player; property: "scale"; to: 1; duration: 400; easing.type: Easing.OutCubic }
+        }
+    }
+
+    SegmentedTabs {
+        objectName: "webcastTabs"
+        width: parent.width
+        labels: ["Обновления", "О трансляции", "Материалы"]
+        selectedIndex: root.tab
+        changeCallback: function(index) { if (root.changeTab) root.changeTab(index) }
+    }
+
+    // The body changes with the tab and when the detailed record arrives; the
+    // new one rises into place and the area's height follows.
+    Item {
+        id: tabArea
+        objectName: "webcastTabBody"
+        width: parent.width
+        height: tabBody.item ? tabBody.item.implicitHeight : 0
+        readonly property string key: root.tab + ":" + (root.launch ? root.launch.detailed : false)
+        onKeyChanged: tabEntrance.restart()
+
+        Behavior on height { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+
+        Loader {
+            id: tabBody
+            width: parent.width
+            sourceComponent: root.tab === 0 ? updatesTab : root.tab === 1 ? aboutTab : materialsTab
+            transform: Translate { id: tabShift }
+        }
+
+        ParallelAnimation {
+            id: tabEntrance
+            NumberAnimation { target: tabBody; property: "opacity"; from: 0; to: 1; duration: 260 }
+            NumberAnimation { target: tabShift; property: "y"; from: tabArea.height * 0.03; to: 0; duration: 260; easing.type: Easing.OutCubic }
+        }
+    }
+
+    Component {
+        id: updatesTab
+        WebcastUpdatesTab {
+            launch: root.launch
+            useUtc: root.useUtc
+            detailsLoading: root.detailsLoading
+        }
+    }
+    Component {
+        id: aboutTab
+        WebcastAboutTab {
+            launch: root.launch
+            useUtc: root.useUtc
+        }
+    }
+    Component {
+        id: materialsTab
+        WebcastMaterialsTab {
+            launch: root.launch
+        }
+    }
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import Lumavere
+
+// What there is to watch and read about one launch. Shows the launch a loaded
+// list already knows at once, and the detailed record when it arrives.
+Rectangle {
+    id: root
+
+    property string launchId
+    // The open tab: 0 updates, 1 about the broadcast, 2 materials.
+    property int tab: 1
+    readonly property var launch: detail.launch
+    readonly property var primaryVideo: launch ? launch.primaryVideo : undefined
+    readonly property bool detailsLoading: !!launch && !launch.detailed && detail.loading
+
+    color: AppPaletteX.pageBackground
+
+    function back() { AppRouter.pop() }
+
+    LaunchDetail {
+        id: detail
+        launchId: root.launchId
+    }
+
+    // Esc, Alt+Left and the keyboard's back key close the page while it is on top.
+    Shortcut {
+        sequences: ["Esc", "Alt+Left", "Back"]
+        enabled: root.StackView.status === StackView.Active
+        onActivated: root.back()
+    }
+
+    Item {
+        id: appBar
+        objectName: "webcastAppBar"
+        width: parent.width
+        height: 56
+
+        CircleIconButton {
+            objectName: "webcastBack"
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "arrow_back"
+            tooltip: "Назад"
+            tapCallback: root.back
+        }
+        CircleIconButton {
+            objectName: "webcastOpenExternal"
+            visible: !!root.primaryVideo
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "open_in_new"
+            tooltip: "Открыть во внешнем плеере"
+            tapCallback: function() { Links.openExternal(root, root.primaryVideo.url) }
+        }
+    }
+
+    WebcastSkeleton {
+        objectName: "webcastSkeleton"
+        visible: !root.launch && detail.loading
+        x: 20
+        y: appBar.height + 8
+        width: parent.width - 40
+    }
+
+    ErrorView {
+        objectName: "webcastError"
+        visible: !root.launch && !detail.loading
+        x: 20
+        width: parent.width - 40
+        anchors.verticalCenter: parent.verticalCenter
+        message: detail.error !== "" ? detail.error : "Что-то пошло не так. Попробуйте ещё раз."
+        retryCallback: function() { detail.retry() }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "webcastScroller"
+        visible: !!root.launch
+        y: appBar.height
+        width: parent.width
+        height: parent.height - y
+        clip: true
+        contentWidth: width
+        contentHeight: body.height + 32
+        boundsBehavior: Flickable.StopAtBounds
+
+        WebcastBody {
+            id: body
+            x: 20
+            y: 4
+            width: scroller.width - 40
+            launch: root.launch
+            detailsLoading: root.detailsLoading
+            useUtc: SettingsStore.useUtc
+            tab: root.tab
+            changeTab: function(index) { root.tab = index }
+        }
+    }
+
+    // The mouse's back button closes the page too; over everything, it takes no other button.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: root.back()
+    }
+}
