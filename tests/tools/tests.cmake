@@ -1,21 +1,18 @@
-# The gallery renders a page to a non-blank PNG (only when the tools are built).
+# Checks that run the gallery and look at its PNGs (only when the tools are built).
 if(TARGET lumavere_gallery)
-  add_test(NAME gallery_renders_png
-    COMMAND ${CMAKE_COMMAND}
-      -DGALLERY=$<TARGET_FILE:lumavere_gallery>
-      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/gallery_test
-      -P ${CMAKE_CURRENT_LIST_DIR}/check_gallery.cmake)
-  set_tests_properties(gallery_renders_png PROPERTIES TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LANG=C.UTF-8")
-
+  function(lumavere_add_gallery_check name script timeout)
+    add_test(NAME ${name}
+      COMMAND ${CMAKE_COMMAND}
+        -DGALLERY=$<TARGET_FILE:lumavere_gallery>
+        -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}
+        -P ${CMAKE_CURRENT_LIST_DIR}/${script})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LANG=C.UTF-8")
+  endfunction()
+  # A page comes out as a non-blank PNG.
+  lumavere_add_gallery_check(gallery_renders_png check_gallery.cmake 120)
   # Two runs give the same PNGs, byte for byte.
-  add_test(NAME gallery_repeats_exactly
-    COMMAND ${CMAKE_COMMAND}
-      -DGALLERY=$<TARGET_FILE:lumavere_gallery>
-      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/gallery_repeats
-      -P ${CMAKE_CURRENT_LIST_DIR}/check_gallery_repeats.cmake)
-  set_tests_properties(gallery_repeats_exactly PROPERTIES TIMEOUT 180
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LANG=C.UTF-8")
+  lumavere_add_gallery_check(gallery_repeats_exactly check_gallery_repeats.cmake 180)
 endif()
 
 # Code never reaches up a layer (and the check itself notices when it does).
