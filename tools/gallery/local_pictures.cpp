@@ -29,7 +29,10 @@ QString localPicture(const QString &address, const QString &picturesUrl)
         file.contains(QLatin1String("logo")) || file.contains(QLatin1String("patch")) ? kEmblems : kPhotos;
     // A checksum rather than qHash: qHash is seeded per process, and the choice must hold across runs.
     const quint16 sum = qChecksum(address.toUtf8());
-    return picturesUrl + pictures.at(sum % pictures.size());
+    // The original file name rides along as a query the double ignores, so two addresses
+    // (a picture and its thumbnail) stay two addresses.
+    return picturesUrl + pictures.at(sum % pictures.size()) + QStringLiteral("?for=")
+           + QString::fromLatin1(QUrl::toPercentEncoding(QUrl(address).fileName()));
 }
 
 } // namespace

@@ -272,7 +272,8 @@ TestCase {
         const withLogo = createTemporaryObject(agencyTileComponent, testCase, { agency: agencies[1] });
         const avatar = findChild(withLogo, "avatar");
         compare(avatar.size, 46);
-        compare(avatar.logoUrl, "https://images.example.test/esa_logo_thumb.png");
+        // Fixture pictures are served locally; the address still names the file it stands for.
+        verify(avatar.logoUrl.endsWith("?for=esa_logo_thumb.png"), avatar.logoUrl);
         compare(findChild(withLogo, "name").mapToItem(withLogo, 0, 0).x, 46 + 12);
         compare(withLogo.implicitHeight, 8 + 46 + 8);
 
