@@ -10,17 +10,15 @@
 #include "app/qml_module.h"
 #include "app/startup_scope.h"
 #include "core/clock/now_provider.h"
+#include "core/desktop/desktop.h"
 #include "core/network/network_providers.h"
 #include "core/network/service_config.h"
-#include "core/desktop/desktop.h"
 #include "core/qml/engine_scope.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/app_palette_x.h"
 #include "core/storage/prefs_store.h"
 #include "core/state/provider_scope.h"
 #include "core/widgets/network_image_cache.h"
-#include "core/network/network_providers.h"
-#include "fake_services.h"
 #include "features/notifications/notification_service.h"
 #include "fake_services.h"
 
@@ -85,13 +83,6 @@ int main(int argc, char *argv[])
     scope.overrideWith(serviceConfigProvider, new ServiceConfig(services.baseUrl(), services.baseUrl()));
     injectStartupServices(scope, store.release(), new NotificationService(std::make_shared<NoReminderFacility>()));
     NowProvider *now = scope.read(nowProvider);
-    // Screens that load their own lists are served by the local service double.
-    FakeServices services{QStringLiteral(LUMAVERE_FIXTURES_DIR)};
-    if (!services.start()) {
-        std::fprintf(stderr, "the local service double did not start\n");
-        return 1;
-    }
-    scope.overrideWith(serviceConfigProvider, new ServiceConfig(services.baseUrl(), services.baseUrl()));
 
     QQmlEngine engine;
     useLumavereModule(engine);
