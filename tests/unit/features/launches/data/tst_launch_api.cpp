@@ -77,9 +77,9 @@ private slots:
         QCOMPARE(upcoming.result().items.at(1).provider()->abbrev(), QStringLiteral("SpX"));
         QCOMPARE(detail.result().name(), QStringLiteral("Falcon 9 Block 5 | Starlink Group 6-99"));
         QVERIFY(detail.result().detailed());
-        QCOMPARE(pads.result().items.size(), 9);
+        QCOMPARE(pads.result().items.size(), 12);
         QCOMPARE(pads.result().items.first().name(), QStringLiteral("1/5"));
-        QCOMPARE(agencies.result().items.size(), 6);
+        QCOMPARE(agencies.result().items.size(), 8);
         QCOMPARE(agencies.result().items.first().abbrev(), QStringLiteral("SpX"));
     }
 
