@@ -4,4 +4,5 @@ list(APPEND LUMAVERE_CORE_SOURCES
   core/storage/prefs_store.cpp
   core/storage/prefs_writer.h
   core/storage/prefs_writer.cpp
+  core/storage/store_lock_path.h
 )
