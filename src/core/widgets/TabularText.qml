@@ -1,14 +1,18 @@
 import QtQuick
 import Lumavere
 
-// One line of text whose digits sit in equal-width cells, as tabular figures do, so
-// values such as «T-00:10:00» and «T+11:11:11» are equally wide and line up.
+// One line of text whose digits (and the signs + and -) sit in equal-width cells, as tabular
+// figures do, so values such as «T-00:10:00» and «T+11:11:11» are equally wide and line up.
+// With `animateChanges` each cell whose glyph changes slides its new glyph down into
+// place while the old one slides up and fades; cells that keep their glyph stay still,
+// so a ticking value redraws only the glyphs that change and never re-lays out.
 Row {
     id: root
 
     property string text
     property var textStyle: AppPaletteX.text.labelMedium
     property color color: textStyle.color
+    property bool animateChanges: false
     readonly property font font: probe.font
 
     Text {
@@ -29,18 +33,59 @@ Row {
             widest = Math.max(widest, metrics.advanceWidth(String(d)));
         return widest;
     }
+    readonly property real signWidth: Math.max(metrics.advanceWidth("+"), metrics.advanceWidth("-"))
 
     Repeater {
         model: root.text.length
-        delegate: Text {
+        delegate: Item {
+            id: cell
+            objectName: "cell"
             required property int index
             readonly property string glyph: root.text.charAt(index)
-            text: glyph
-            width: glyph >= "0" && glyph <= "9" ? root.digitWidth : implicitWidth
-            horizontalAlignment: Text.AlignHCenter
-            color: root.color
-            font: probe.font
+            property string shown
+            property string previous
+            readonly property bool switching: switchAnimation.running
+
+            width: shown >= "0" && shown <= "9" ? root.digitWidth
+                 : shown === "+" || shown === "-" ? root.signWidth : current.implicitWidth
+            height: current.implicitHeight
             Accessible.ignored: true
+
+            Component.onCompleted: shown = glyph
+            onGlyphChanged: {
+                if (shown === glyph)
+                    return;
+                previous = shown;
+                shown = glyph;
+                if (root.animateChanges && previous !== "")
+                    switchAnimation.restart();
+            }
+
+            // Animators move and fade the two glyphs without evaluating a binding per frame.
+            ParallelAnimation {
+                id: switchAnimation
+                YAnimator { target: current; from: -0.35 * cell.height; to: 0; duration: 220 }
+                OpacityAnimator { target: current; from: 0; to: 1; duration: 220 }
+                YAnimator { target: leaving; from: 0; to: -0.35 * cell.height; duration: 220 }
+                OpacityAnimator { target: leaving; from: 1; to: 0; duration: 220 }
+            }
+            Text {
+                id: current
+                width: parent.width
+                text: cell.shown
+                horizontalAlignment: Text.AlignHCenter
+                color: root.color
+                font: probe.font
+            }
+            Text {
+                id: leaving
+                width: parent.width
+                text: cell.previous
+                horizontalAlignment: Text.AlignHCenter
+                color: root.color
+                font: probe.font
+                visible: cell.switching
+            }
         }
     }
 }

@@ -18,32 +18,66 @@ TestCase {
 
     function init() { testClock.setNow("2026-01-10T12:00:00Z") }
 
-    function test_countdownAcrossLiftOff() {
+    function cellsOf(countdown) {
+        const cells = [];
+        for (let i = 0; i < countdown.children.length; ++i) {
+            if (countdown.children[i].objectName === "cell")
+                cells.push(countdown.children[i]);
+        }
+        return cells;
+    }
+
+    // Only the cells whose glyph changes run the switch; the others neither move nor redraw.
+    function test_onlyChangedGlyphsSwitch_data() {
+        return [
+            { tag: "last digit", from: "2026-01-10T11:59:58Z", to: "2026-01-10T11:59:59Z",
+              before: "T-00:00:02", after: "T-00:00:01", switching: [9] },
+            { tag: "two digits", from: "2026-01-10T11:59:50Z", to: "2026-01-10T11:59:51Z",
+              before: "T-00:00:10", after: "T-00:00:09", switching: [8, 9] },
+            { tag: "minute boundary", from: "2026-01-10T11:58:59Z", to: "2026-01-10T11:59:00Z",
+              before: "T-00:01:01", after: "T-00:01:00", switching: [9] },
+            { tag: "across lift-off", from: "2026-01-10T12:00:00Z", to: "2026-01-10T12:00:01Z",
+              before: "T-00:00:00", after: "T+00:00:01", switching: [1, 9] },
+        ];
+    }
+
+    function test_onlyChangedGlyphsSwitch(data) {
+        testClock.setNow(data.from);
         const countdown = createTemporaryObject(countdownComponent, testCase,
-                                                { target: new Date("2026-01-10T12:00:01Z") });
-        compare(countdown.shownText, "T-00:00:01");
-        testClock.setNow("2026-01-10T12:00:01Z");
-        compare(countdown.shownText, "T-00:00:00");
-        // Each change runs the switch: the previous value is drawn while it fades out.
-        compare(countdown.previousText, "T-00:00:01");
-        verify(countdown.progress < 1);
-        tryCompare(countdown, "progress", 1, 1000);
-        testClock.setNow("2026-01-10T12:00:02Z");
-        compare(countdown.shownText, "T+00:00:01");
-        // Digits sit in equal cells: "T-00:00:00" and "T+11:11:11" are equally wide.
-        const current = findChild(countdown, "current");
-        const zeros = current.implicitWidth;
-        testClock.setNow("2026-01-10T23:11:12Z");
-        compare(countdown.shownText, "T+11:11:11");
-        fuzzyCompare(findChild(countdown, "current").implicitWidth, zeros, 1.5);
+                                                { target: new Date("2026-01-10T12:00:00Z") });
+        compare(countdown.text, data.before);
+        const cells = cellsOf(countdown);
+        compare(cells.length, data.before.length);
+        const xs = cells.map(cell => cell.x);
+        testClock.setNow(data.to);
+        compare(countdown.text, data.after);
+        for (let i = 0; i < cells.length; ++i) {
+            const switching = data.switching.indexOf(i) >= 0;
+            compare(cells[i].shown, data.after.charAt(i), "cell " + i);
+            compare(cells[i].switching, switching, "cell " + i + " switching");
+            if (switching)
+                compare(cells[i].previous, data.before.charAt(i), "cell " + i + " fades its old glyph");
+            compare(cells[i].x, xs[i], "cell " + i + " keeps its place");
+        }
+        tryVerify(() => cells.every(cell => !cell.switching), 1000);
+    }
+
+    function test_countdownDigitsSitInEqualCells() {
+        testClock.setNow("2026-01-10T12:00:00Z");
+        const countdown = createTemporaryObject(countdownComponent, testCase,
+                                                { target: new Date("2026-01-10T12:00:00Z") });
+        compare(countdown.text, "T-00:00:00");
+        const zeros = countdown.implicitWidth;
+        testClock.setNow("2026-01-10T23:11:11Z");
+        compare(countdown.text, "T+11:11:11");
+        fuzzyCompare(countdown.implicitWidth, zeros, 0.5);
     }
 
     function test_countdownDoesNotAnimateWithoutChange() {
         const countdown = createTemporaryObject(countdownComponent, testCase,
                                                 { target: new Date("2026-01-10T13:00:00Z") });
-        tryCompare(countdown, "progress", 1);
         testClock.setNow("2026-01-10T12:00:00Z");
-        compare(countdown.progress, 1);
+        verify(cellsOf(countdown).every(cell => !cell.switching));
     }
 
     function test_rowLines_data() {
