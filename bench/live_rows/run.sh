@@ -6,6 +6,6 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${LUMAVERE_BENCH_BUILD_DIR:-$root/build-bench}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMAVERE_BUILD_BENCH=ON \
-  -DLUMAVERE_BUILD_TESTS=OFF -DLUMAVERE_BUILD_TOOLS=OFF >/dev/null
+  -DLUMAVERE_BUILD_TESTS=OFF -DLUMAVERE_BUILD_TOOLS=ON >/dev/null
 cmake --build "$build" -j2 --target bench_live_rows
 "$build/bench/live_rows/bench_live_rows" "$@"

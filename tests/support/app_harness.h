@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The whole window as start-up builds it, in this process: the real providers and screens
@@ -24,8 +25,10 @@
 class AppHarness
 {
 public:
+    // `overrides` replaces providers (a clock, say) before the window is built.
     AppHarness(const QString &storeDir, const QString &serviceBase,
-               std::shared_ptr<FakeReminderFacility> reminders = std::make_shared<FakeReminderFacility>())
+               std::shared_ptr<FakeReminderFacility> reminders = std::make_shared<FakeReminderFacility>(),
+               const std::function<void(ProviderScope &)> &overrides = {})
         : m_reminders(std::move(reminders))
     {
         loadAppFonts();
@@ -35,6 +38,8 @@ public:
             qFatal("preferences store: %s", qPrintable(error));
         injectStartupServices(m_scope, store, new NotificationService(m_reminders));
         m_scope.overrideWith(serviceConfigProvider, new ServiceConfig(serviceBase, serviceBase));
+        if (overrides)
+            overrides(m_scope);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         useLumavereModule(*m_engine);
         setEngineScope(*m_engine, &m_scope);

@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QImage>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSet>
@@ -80,6 +81,31 @@ private slots:
             QCOMPARE(picture.status, 200);
             QVERIFY2(!QImage::fromData(picture.body).isNull(), qPrintable(address));
         }
+    }
+
+    // Whole-window tests and runs against the double show the recorded answers it serves:
+    // their pictures too come from this machine.
+    void servedAnswersNameOnlyLocalPictures_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("upcoming launches") << "/2.3.0/launches/upcoming/";
+        QTest::newRow("previous launches") << "/2.3.0/launches/previous/";
+        QTest::newRow("a detailed launch") << "/2.3.0/launches/9d12fbac-53de-4517-9191-4697fbc07dd2/";
+        QTest::newRow("pads") << "/2.3.0/pads/";
+        QTest::newRow("agencies") << "/2.3.0/agencies/";
+        QTest::newRow("articles") << "/v4/articles/";
+    }
+
+    void servedAnswersNameOnlyLocalPictures()
+    {
+        QFETCH(QString, path);
+        const Fetched answer = fetch(m_network, m_services.baseUrl() + path);
+        QCOMPARE(answer.status, 200);
+        QSet<QString> addresses;
+        collectPictureAddresses(QJsonDocument::fromJson(answer.body).toVariant(), QString(), &addresses);
+        QVERIFY(!addresses.isEmpty());
+        for (const QString &address : std::as_const(addresses))
+            QVERIFY2(address.startsWith(m_services.picturesUrl()), qPrintable(address));
     }
 
     void nothingOutsideThePicturesIsServed_data()

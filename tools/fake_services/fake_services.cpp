@@ -1,5 +1,7 @@
 #include "fake_services.h"
 
+#include "local_pictures.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -229,7 +231,9 @@ FakeServices::Response FakeServices::fixture(const QString &relativePath) const
     QFile file(m_fixturesDir + u'/' + relativePath);
     if (!file.open(QIODevice::ReadOnly))
         return {500, R"({"detail":"fixture missing"})"};
-    return {200, file.readAll()};
+    // Recorded answers name pictures on outside hosts; served here they name this double's own.
+    return {200, withLocalPictures(QJsonDocument::fromJson(file.readAll()), picturesUrl())
+                     .toJson(QJsonDocument::Compact)};
 }
 
 // A bare file name only: nothing outside the pictures folder is ever served.

@@ -23,11 +23,7 @@ QJsonDocument FixtureLoader::read(const QString &path) const
         qWarning("fixture not found: %s", qPrintable(file.fileName()));
         return {};
     }
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    const QJsonValue local = withLocalPictures(document.isArray() ? QJsonValue(document.array())
-                                                                  : QJsonValue(document.object()),
-                                               m_picturesUrl);
-    return local.isArray() ? QJsonDocument(local.toArray()) : QJsonDocument(local.toObject());
+    return withLocalPictures(QJsonDocument::fromJson(file.readAll()), m_picturesUrl);
 }
 
 QVariant FixtureLoader::json(const QString &path) const

@@ -55,3 +55,10 @@ QJsonValue withLocalPictures(const QJsonValue &value, const QString &picturesUrl
     }
     return value;
 }
+
+QJsonDocument withLocalPictures(const QJsonDocument &document, const QString &picturesUrl)
+{
+    if (document.isArray())
+        return QJsonDocument(withLocalPictures(QJsonValue(document.array()), picturesUrl).toArray());
+    return QJsonDocument(withLocalPictures(QJsonValue(document.object()), picturesUrl).toObject());
+}

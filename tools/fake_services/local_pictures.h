@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QString>
 
@@ -9,3 +10,6 @@
 // the same picture: logos and mission patches an emblem, anything else a photo. The local
 // address ends in "?for=<the original file name>", so distinct addresses stay distinct.
 QJsonValue withLocalPictures(const QJsonValue &value, const QString &picturesUrl);
+
+// The same for a whole document (an object or an array).
+QJsonDocument withLocalPictures(const QJsonDocument &document, const QString &picturesUrl);
