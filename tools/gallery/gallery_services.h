@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_services.h"
+#include "local_pictures.h"
 
 #include <QFile>
 #include <QObject>
@@ -23,14 +24,16 @@ public:
         m_services.setFault(FakeServices::Fault::None);
     }
 
-    // Answers every request for `path` with `status` and the fixture file (or an empty list).
+    // Answers every request for `path` with `status` and the fixture file (or an empty list),
+    // its pictures pointed at the double's own as in every answer the double serves.
     Q_INVOKABLE void answer(const QString &path, int status, const QString &fixture = QString())
     {
         QByteArray body = R"({"count":0,"next":null,"previous":null,"results":[]})";
         if (!fixture.isEmpty()) {
             QFile file(m_fixturesDir + u'/' + fixture);
             if (file.open(QIODevice::ReadOnly))
-                body = file.readAll();
+                body = withLocalPictures(QJsonDocument::fromJson(file.readAll()), m_services.picturesUrl())
+                           .toJson(QJsonDocument::Compact);
         }
         m_services.setResponse(path, body, status);
     }
