@@ -1,5 +1,6 @@
 // Measures the CPU cost of live countdowns: 30 launch rows shown for a while
 // with countdowns, and the same window without them, in one run.
+#include "cpu_time.h"
 #include "fake_services.h"
 #include "fixture_loader.h"
 #include "no_reminder_facility.h"
@@ -22,19 +23,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void runEventsFor(int ms)
 {
@@ -55,10 +46,10 @@ double measure(QQmlEngine &engine, const QVariantList &launches, bool countdowns
     runEventsFor(1500); // first frames, image failures and entry animations settle
 
     QElapsedTimer wall;
-    const double cpuStart = cpuSeconds();
+    const double cpuStart = processCpuSeconds();
     wall.start();
     runEventsFor(seconds * 1000);
-    return (cpuSeconds() - cpuStart) / (double(wall.nsecsElapsed()) / 1e9);
+    return (processCpuSeconds() - cpuStart) / (double(wall.nsecsElapsed()) / 1e9);
 }
 
 int secondsArgument(const QStringList &arguments)
