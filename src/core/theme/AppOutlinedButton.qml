@@ -37,8 +37,10 @@ T.Button {
 
     background: Rectangle {
         radius: 16
-        color: control.down ? AppPaletteX.palette.surfaceMuted : "transparent"
-        border.width: 1
-        border.color: AppPaletteX.palette.border
+        color: control.down ? AppPaletteX.palette.surfaceMuted
+                            : control.hovered ? AppPaletteX.withAlpha(AppPaletteX.palette.surfaceMuted, 0.6) : "transparent"
+        border.width: control.visualFocus ? 2 : 1
+        border.color: control.visualFocus ? AppPaletteX.scheme.primary : AppPaletteX.palette.border
     }
+    HoverHandler { cursorShape: Qt.PointingHandCursor; enabled: control.enabled }
 }
