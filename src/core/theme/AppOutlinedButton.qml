@@ -19,19 +19,26 @@ T.Button {
     spacing: 8
     opacity: enabled ? 1 : 0.38
 
-    contentItem: Row {
-        spacing: control.iconName ? control.spacing : 0
-        AppIcon {
-            visible: !!control.iconName
-            name: control.iconName
-            size: control.iconSize
-            color: AppPaletteX.scheme.onSurface
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        AppText {
-            text: control.text
-            textStyle: AppPaletteX.text.titleSmall
-            anchors.verticalCenter: parent.verticalCenter
+    // The icon and the label stand together in the middle, however wide the button is.
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        Row {
+            id: label
+            anchors.centerIn: parent
+            spacing: control.iconName ? control.spacing : 0
+            AppIcon {
+                visible: !!control.iconName
+                name: control.iconName
+                size: control.iconSize
+                color: AppPaletteX.scheme.onSurface
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            AppText {
+                text: control.text
+                textStyle: AppPaletteX.text.titleSmall
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
     }
 
