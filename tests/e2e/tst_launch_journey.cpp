@@ -9,8 +9,13 @@
 #include "features/launches/data/launch_models.h"
 
 #include <QJsonArray>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -46,6 +51,50 @@ QQuickItem *childNamed(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+QRectF sceneRectOf(QQuickItem *item)
+{
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
+// Every rectangle the flying picture takes, from `trigger` until it has gone (or `quietMs`
+// have passed without any flight): where it is first seen, then at each move.
+QList<QRectF> traceFlight(const AppHarness &app, const std::function<void()> &trigger, int quietMs = 0)
+{
+    QList<QRectF> frames;
+    QPointer<QQuickItem> shape;
+    QObject guard;
+    const auto record = [&] {
+        if (shape && shape->isVisible())
+            frames << sceneRectOf(shape);
+    };
+    QObject::connect(app.window(), &QQuickWindow::afterAnimating, &guard, [&] {
+        if (shape || !(shape = app.find(QStringLiteral("heroFlight"))))
+            return;
+        record();
+        for (auto changed : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                             &QQuickItem::heightChanged})
+            QObject::connect(shape, changed, &guard, record);
+    });
+    trigger();
+    if (quietMs > 0)
+        QTest::qWait(quietMs);
+    else
+        QTest::qWaitFor([&] { return !frames.isEmpty() && !app.find(QStringLiteral("heroFlight")); }, 5000);
+    return frames;
+}
+
+// The largest distance between matching edges of two rectangles.
+qreal edgeDistance(const QRectF &a, const QRectF &b)
+{
+    return std::max({qAbs(a.left() - b.left()), qAbs(a.top() - b.top()), qAbs(a.right() - b.right()),
+                     qAbs(a.bottom() - b.bottom())});
+}
+
+QByteArray describe(const QRectF &r)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toUtf8();
 }
 
 } // namespace
@@ -112,6 +161,89 @@ private slots:
 
         QTest::keyClick(app.window(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("launchDetailPage")), 5000);
+    }
+
+    void pictureFliesBetweenCardAndHeader_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("listIndex");
+        QTest::addColumn<bool>("collapseFirst");
+        QTest::newRow("hero card") << QStringLiteral("heroCard") << QStringLiteral("heroImage") << 0 << false;
+        // A row carries the tag itself; only the picture inside it may fly.
+        QTest::newRow("row") << QStringLiteral("launchRow0") << QStringLiteral("rowImage") << 1 << false;
+        // Closing leaves from the header as it stands: collapsed to the toolbar.
+        QTest::newRow("collapsed header") << QStringLiteral("heroCard") << QStringLiteral("heroImage") << 0 << true;
+    }
+
+    void pictureFliesBetweenCardAndHeader()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, picture);
+        QFETCH(int, listIndex);
+        QFETCH(bool, collapseFirst);
+        FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
+        QVERIFY(services.start());
+        QTemporaryDir store;
+        AppHarness app(store.path(), services.baseUrl());
+        QTRY_COMPARE_WITH_TIMEOUT(launchIdOf(app.find(opener)), upcomingIds().at(listIndex), 10000);
+        QQuickItem *card = app.find(opener);
+        QQuickItem *cardPicture = childNamed(card, picture);
+        QVERIFY(cardPicture);
+        // Pictures loaded and entrances over: the card stands still where it will be landed on.
+        QTest::qWait(1200);
+        const QRectF cardRect = sceneRectOf(cardPicture);
+
+        const QList<QRectF> opening = traceFlight(app, [&] { app.click(card); });
+        QVERIFY2(!opening.isEmpty(), "nothing flew on opening");
+        QQuickItem *header = app.find(QStringLiteral("detailHeader"));
+        QVERIFY(header);
+        QRectF headerRect = sceneRectOf(header);
+        QCOMPARE(headerRect.height(), 360.0);
+        // It leaves from the card and lands on the header.
+        QVERIFY2(edgeDistance(opening.first(), cardRect) < edgeDistance(opening.first(), headerRect),
+                 describe(opening.first()));
+        QVERIFY2(edgeDistance(opening.last(), headerRect) <= 1, describe(opening.last()) + " != header " + describe(headerRect));
+
+        if (collapseFirst) {
+            QQuickItem *scroll = app.find(QStringLiteral("detailScroll"));
+            QVERIFY(scroll);
+            scroll->setProperty("contentY", 600);
+            QTRY_COMPARE(header->height(), 56.0);
+            headerRect = sceneRectOf(header);
+        }
+        const QList<QRectF> closing = traceFlight(app, [&] { QTest::keyClick(app.window(), Qt::Key_Escape); });
+        QVERIFY2(!closing.isEmpty(), "nothing flew on closing");
+        QVERIFY2(edgeDistance(closing.first(), headerRect) < edgeDistance(closing.first(), cardRect),
+                 describe(closing.first()));
+        QVERIFY2(edgeDistance(closing.last(), cardRect) <= 3, describe(closing.last()) + " != card " + describe(cardRect));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("launchDetailPage")), 5000);
+    }
+
+    // The webcast page pushed above the detail page leaves the detail on the stack: nothing
+    // flies then, nor when it closes; only closing the detail page flies the picture home.
+    void onlyClosingTheDetailPageFliesThePictureBack()
+    {
+        FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
+        QVERIFY(services.start());
+        QTemporaryDir store;
+        AppHarness app(store.path(), services.baseUrl());
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("heroCard")), 10000);
+        QTest::qWait(1200);
+        const QRectF cardRect = sceneRectOf(childNamed(app.find(QStringLiteral("heroCard")), QStringLiteral("heroImage")));
+        QVERIFY(!traceFlight(app, [&] { app.click(app.find(QStringLiteral("heroCard"))); }).isEmpty());
+
+        QQmlEngine *engine = qmlEngine(app.window());
+        auto *router = engine->singletonInstance<AppRouter *>(qmlTypeId("Lumavere", 1, 0, "AppRouter"));
+        QVERIFY(router);
+        const QString id = upcomingIds().first();
+        QCOMPARE(traceFlight(app, [&] { router->push(AppRouter::webcastPath(id)); }, 800).size(), 0);
+        QCOMPARE(traceFlight(app, [&] { router->pop(); }, 800).size(), 0);
+        QVERIFY(app.find(QStringLiteral("launchDetailPage")));
+
+        const QList<QRectF> closing = traceFlight(app, [&] { router->pop(); });
+        QVERIFY(!closing.isEmpty());
+        QVERIFY2(edgeDistance(closing.last(), cardRect) <= 3, describe(closing.last()) + " != card " + describe(cardRect));
     }
 
     void restartWithoutServicesShowsTheCachedList()

@@ -25,6 +25,10 @@ T.Button {
 
     background: Rectangle {
         radius: 16
-        color: control.down ? Qt.darker(control.color, 1.1) : control.color
+        color: control.down ? Qt.darker(control.color, 1.1)
+                            : control.hovered ? Qt.lighter(control.color, 1.08) : control.color
+        border.width: control.visualFocus ? 2 : 0
+        border.color: AppPaletteX.scheme.onSurface
     }
+    HoverHandler { cursorShape: Qt.PointingHandCursor; enabled: control.enabled }
 }

@@ -19,26 +19,35 @@ T.Button {
     spacing: 8
     opacity: enabled ? 1 : 0.38
 
-    contentItem: Row {
-        spacing: control.iconName ? control.spacing : 0
-        AppIcon {
-            visible: !!control.iconName
-            name: control.iconName
-            size: control.iconSize
-            color: AppPaletteX.scheme.onSurface
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        AppText {
-            text: control.text
-            textStyle: AppPaletteX.text.titleSmall
-            anchors.verticalCenter: parent.verticalCenter
+    // The icon and the label stand together in the middle, however wide the button is.
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        Row {
+            id: label
+            anchors.centerIn: parent
+            spacing: control.iconName ? control.spacing : 0
+            AppIcon {
+                visible: !!control.iconName
+                name: control.iconName
+                size: control.iconSize
+                color: AppPaletteX.scheme.onSurface
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            AppText {
+                text: control.text
+                textStyle: AppPaletteX.text.titleSmall
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
     }
 
     background: Rectangle {
         radius: 16
-        color: control.down ? AppPaletteX.palette.surfaceMuted : "transparent"
-        border.width: 1
-        border.color: AppPaletteX.palette.border
+        color: control.down ? AppPaletteX.palette.surfaceMuted
+                            : control.hovered ? AppPaletteX.withAlpha(AppPaletteX.palette.surfaceMuted, 0.6) : "transparent"
+        border.width: control.visualFocus ? 2 : 1
+        border.color: control.visualFocus ? AppPaletteX.scheme.primary : AppPaletteX.palette.border
     }
+    HoverHandler { cursorShape: Qt.PointingHandCursor; enabled: control.enabled }
 }

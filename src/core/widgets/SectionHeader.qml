@@ -37,6 +37,15 @@ Item {
 
         Item {
             id: action
+            objectName: "sectionAction"
+            activeFocusOnTab: !!root.actionCallback
+            Keys.onPressed: (event) => {
+                if (root.actionCallback && !event.isAutoRepeat
+                        && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)) {
+                    event.accepted = true;
+                    root.actionCallback();
+                }
+            }
             implicitWidth: actionRow.implicitWidth + 16
             implicitHeight: Math.max(36, actionRow.implicitHeight)
             Accessible.role: Accessible.Button
@@ -46,8 +55,9 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2
-                color: AppPaletteX.scheme.primary
-                opacity: actionTap.pressed ? 0.12 : 0
+                color: AppPaletteX.withAlpha(AppPaletteX.scheme.primary, actionTap.pressed ? 0.12 : actionHover.hovered ? 0.06 : 0)
+                border.width: action.activeFocus ? 2 : 0
+                border.color: AppPaletteX.scheme.primary
             }
             Row {
                 id: actionRow
@@ -66,6 +76,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
+            HoverHandler { id: actionHover; cursorShape: Qt.PointingHandCursor }
             TapHandler {
                 id: actionTap
                 onTapped: if (root.actionCallback) root.actionCallback()

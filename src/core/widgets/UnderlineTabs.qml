@@ -2,7 +2,8 @@ import QtQuick
 import Lumavere
 
 // A row of text tabs with a short animated underline under the selected one;
-// it scrolls sideways when wider than the screen.
+// it scrolls sideways when wider than the screen. Tab reaches the strip, the arrow keys
+// choose a tab, and the chosen tab is scrolled into view.
 Flickable {
     id: root
 
@@ -17,11 +18,30 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    activeFocusOnTab: labels.length > 0
+
+    function choose(index) {
+        if (index >= 0 && index < labels.length && root.changeCallback)
+            root.changeCallback(index);
+    }
+    Keys.onLeftPressed: choose(selectedIndex - 1)
+    Keys.onRightPressed: choose(selectedIndex + 1)
+    onSelectedIndexChanged: {
+        const tab = tabs.itemAt(selectedIndex);
+        if (!tab)
+            return;
+        const left = row.x + tab.x, right = left + tab.width;
+        if (left < contentX)
+            contentX = Math.max(0, left - 12);
+        else if (right > contentX + width)
+            contentX = Math.min(contentWidth - width, right - width + 12);
+    }
 
     Row {
         id: row
         x: 12
         Repeater {
+            id: tabs
             model: root.labels
             delegate: Item {
                 id: tab
@@ -50,7 +70,8 @@ Flickable {
                         id: label
                         text: tab.modelData
                         textStyle: AppPaletteX.text.labelLarge
-                        color: AppPaletteX.mix(AppPaletteX.palette.textMuted, AppPaletteX.scheme.primary, tab.look)
+                        color: hover.hovered && !tab.selected ? AppPaletteX.scheme.onSurface
+                                                              : AppPaletteX.mix(AppPaletteX.palette.textMuted, AppPaletteX.scheme.primary, tab.look)
                         maximumLineCount: 1
                     }
                     Rectangle {
@@ -63,8 +84,19 @@ Flickable {
                         Behavior on width { NumberAnimation { duration: 260; easing.type: Easing.OutCubic } }
                     }
                 }
+                Rectangle {
+                    objectName: "focusRing"
+                    visible: root.activeFocus && tab.selected
+                    anchors.fill: parent
+                    anchors.topMargin: 4
+                    radius: 8
+                    color: "transparent"
+                    border.width: 2
+                    border.color: AppPaletteX.scheme.primary
+                }
+                HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
                 TapHandler {
-                    onTapped: if (root.changeCallback) root.changeCallback(tab.index)
+                    onTapped: root.choose(tab.index)
                 }
             }
         }

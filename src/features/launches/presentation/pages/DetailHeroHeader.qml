@@ -10,6 +10,9 @@ Item {
     property real expansion: 1
     property bool canSubscribe: false
     property bool pictureHidden: false
+    // The picture and its scrim; the collapsed toolbar fades them out for its plain surface.
+    property real pictureOpacity: 1
+    readonly property alias picture: picture
     readonly property int badge: launch ? DetailRules.headerBadge(launch.webcastLive, canSubscribe) : DetailRules.StatusBadge
 
     AppImage {
@@ -18,12 +21,14 @@ Item {
         // The card or row that opened the screen carries the same tag.
         readonly property string heroTag: root.launch ? LaunchCards.launchHeroTag(root.launch.id) : ""
         anchors.fill: parent
-        opacity: root.pictureHidden ? 0 : 1
+        opacity: root.pictureHidden ? 0 : root.pictureOpacity
         source: root.launch && root.launch.image ? root.launch.image.imageUrl : ""
         fallbackIcon: "rocket_launch"
     }
     Rectangle {
+        objectName: "headerScrim"
         anchors.fill: parent
+        opacity: root.pictureOpacity
         gradient: Gradient {
             GradientStop { position: 0.0; color: "#66000000" }
             GradientStop { position: 0.25; color: "#00000000" }

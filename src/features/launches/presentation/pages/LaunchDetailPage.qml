@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Lumavere
 
 // The screen of one launch, above the shell. Esc, Alt+Left and the mouse's back button
@@ -17,7 +18,9 @@ FocusScope {
 
     Shortcut {
         sequences: ["Esc", "Alt+Left", StandardKey.Back]
-        enabled: root.visible
+        // Only while on top or coming there: with the webcast page sliding in above, Esc is
+        // the webcast's.
+        enabled: root.StackView.status === StackView.Active || root.StackView.status === StackView.Activating
         onActivated: AppRouter.pop()
     }
     MouseArea {
@@ -33,6 +36,13 @@ FocusScope {
     }
     // Once the page stands in the window, while the list under it is still shown.
     Component.onCompleted: Qt.callLater(flight.start)
+    // Closing: the picture flies back once the list under the page is shown again. A page
+    // pushed above this one (the webcast) deactivates it too, but leaves it on the stack.
+    StackView.onDeactivating: {
+        const stack = root.StackView.view;
+        if (stack && !stack.find(function(item) { return item === root }, StackView.DontLoad))
+            Qt.callLater(function() { flight.land(view.headerPicture) });
+    }
 
     LaunchDetailView {
         id: view

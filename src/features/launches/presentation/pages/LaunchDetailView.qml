@@ -30,6 +30,8 @@ Rectangle {
     readonly property real expansion: DetailRules.expansion(Math.min(headerHeight, expandedHeight), toolbarHeight, expandedHeight)
     property bool collapsed: false
     readonly property alias flickable: flick
+    // The header's picture, where the closing flight starts.
+    readonly property Item headerPicture: hero.picture
 
     // A toggle asked for here, not yet saved.
     property bool toggleAwaited: false
@@ -59,7 +61,7 @@ Rectangle {
     onLaunchChanged: canSubscribe = !!launch && launch.canSubscribe(clock.now)
     Component.onCompleted: canSubscribe = !!launch && launch.canSubscribe(clock.now)
     // The buttons switch look after the frame, never during layout.
-    onExpansionChanged: Qt.callLater(function() { root.collapsed = DetailRules.isCollapsed(root.expansion) })
+    onExpansionChanged: Qt.callLater(function() { if (root) root.collapsed = DetailRules.isCollapsed(root.expansion) })
 
     color: AppPaletteX.pageBackground
 
@@ -118,6 +120,7 @@ Rectangle {
         // Drawn 28 px into the header, with rounded top corners.
         Rectangle {
             id: content
+            objectName: "contentBlock"
             y: root.expandedHeight - 28
             width: flick.width
             height: implicitHeight
@@ -213,6 +216,8 @@ Rectangle {
             expansion: root.expansion
             canSubscribe: root.canSubscribe
             pictureHidden: root.headerPictureHidden
+            // As the toolbar's title comes in, the picture gives way to the surface under it.
+            pictureOpacity: 1 - DetailRules.toolbarTitleOpacity(root.expansion)
         }
         AppText {
             objectName: "toolbarTitle"

@@ -77,6 +77,16 @@ Pressable {
             }
         }
 
+        // Under the mouse the picture lights up a little.
+        Rectangle {
+            objectName: "hoverLayer"
+            anchors.fill: parent
+            radius: 28
+            color: "white"
+            opacity: root.hovered ? 0.08 : 0
+            Behavior on opacity { NumberAnimation { duration: 150 } }
+        }
+
         ColumnLayout {
             anchors.left: parent.left
             anchors.right: parent.right

@@ -33,11 +33,15 @@ Pressable {
     Accessible.name: launch ? launch.displayTitle : ""
 
     Rectangle {
+        objectName: "rowFrame"
         anchors.fill: parent
         radius: 20
-        color: AppPaletteX.scheme.surface
+        // Under the mouse the frame takes a touch of the primary colour.
+        color: root.hovered ? AppPaletteX.mix(AppPaletteX.scheme.surface, AppPaletteX.scheme.primary, 0.04)
+                            : AppPaletteX.scheme.surface
         border.width: 1
-        border.color: AppPaletteX.palette.border
+        border.color: root.hovered ? AppPaletteX.mix(AppPaletteX.palette.border, AppPaletteX.scheme.primary, 0.45)
+                                   : AppPaletteX.palette.border
 
         RowLayout {
             id: content

@@ -168,4 +168,23 @@ TestCase {
         verify(findChild(bare, "badgeShell").visible);
         verify(!findChild(bare, "placeLine").visible);
     }
+
+    // Under the mouse a row's frame and the hero card's picture mark themselves; they let go
+    // when the mouse leaves.
+    function test_hoverMarksRowsAndTheHeroCard() {
+        const row = createTemporaryObject(rowComponent, testCase, { launch: upcoming[4] });
+        const frame = findChild(row, "rowFrame");
+        // A copy: the property itself would follow the frame.
+        const plain = String(frame.border.color);
+        mouseMove(row, 100, 20);
+        tryVerify(function() { return String(frame.border.color) !== plain });
+        mouseMove(testCase, 590, 790);
+        tryVerify(function() { return String(frame.border.color) === plain });
+
+        const hero = createTemporaryObject(heroComponent, testCase, { launch: upcoming[1], y: 100 });
+        const layer = findChild(hero, "hoverLayer");
+        compare(layer.opacity, 0);
+        mouseMove(hero, 100, 100);
+        tryVerify(function() { return layer.opacity > 0 });
+    }
 }
