@@ -108,7 +108,7 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const QString &storePath, 
 SingleInstance::SingleInstance(std::unique_ptr<QLockFile> lock, std::unique_ptr<QLocalServer> server)
     : m_lock(std::move(lock)), m_server(std::move(server))
 {
-    connect(m_server.get(), &QLocalServer::newConnection, this, &SingleInstance::answer);
+    connect(m_server.get(), &QLocalServer::newConnection, this, &SingleInstance::answerNewConnections);
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -118,24 +118,29 @@ void SingleInstance::raiseOnRequest(QWindow *window)
     m_window = window;
 }
 
-void SingleInstance::answer()
+void SingleInstance::answerNewConnections()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > longestRequest)
-                    socket->abort();
-                return;
-            }
-            if (socket->readLine(longestRequest) == raiseRequest) {
-                // A request during start-up needs nothing more: the window appears in front.
-                bringWindowForward();
-                socket->write(requestTaken);
-            }
-            socket->disconnectFromServer();
-        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
+        if (socket->bytesAvailable())
+            answer(socket);
     }
+}
+
+void SingleInstance::answer(QLocalSocket *socket)
+{
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() > longestRequest)
+            socket->abort();
+        return;
+    }
+    if (socket->readLine(longestRequest) == raiseRequest) {
+        // A request during start-up needs nothing more: the window appears in front.
+        bringWindowForward();
+        socket->write(requestTaken);
+    }
+    socket->disconnectFromServer();
 }
 
 void SingleInstance::bringWindowForward()

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 class QLockFile;
 class QWindow;
 
@@ -37,7 +38,8 @@ public:
 
 private:
     SingleInstance(std::unique_ptr<QLockFile> lock, std::unique_ptr<QLocalServer> server);
-    void answer();
+    void answerNewConnections();
+    void answer(QLocalSocket *socket);
     void bringWindowForward();
 
     std::unique_ptr<QLockFile> m_lock;
