@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/qml_module.h"
 #include "app/russian_locale.h"
+#include "app/single_instance.h"
 #include "app/startup_scope.h"
 #include "build_settings.h"
 #include "core/network/network_providers.h"
@@ -19,6 +20,7 @@
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -65,6 +67,10 @@ int main(int argc, char *argv[])
     }
 
     const QString storePath = PrefsStore::defaultPath();
+    int claimExit = 0;
+    const std::unique_ptr<SingleInstance> instance = SingleInstance::claim(storePath, &claimExit);
+    if (!instance)
+        return claimExit;
     QString storeError;
     std::unique_ptr<PrefsStore> store = PrefsStore::open(storePath, &storeError);
     if (!store) {
@@ -97,5 +103,6 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/Lumavere/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    instance->raiseOnRequest(qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
     return app.exec();
 }

@@ -7,8 +7,6 @@ ApplicationWindow {
     id: window
 
     title: "Lumavere"
-    width: 400
-    height: 860
     minimumWidth: 320
     minimumHeight: 480
     visible: true
@@ -22,6 +20,10 @@ ApplicationWindow {
             const mode = SettingsStore.themeMode
             return mode === 2 || (mode === 0 && SystemAppearance.dark)
         }
+    }
+
+    WindowSizeMemory {
+        window: window
     }
 
     // Snack bars of every page float over the whole content unless a page has its own host.

@@ -6,6 +6,9 @@ list(APPEND LUMAVERE_UI_SOURCES
   app/command_line.h app/command_line.cpp
   app/headless_rendering.h app/headless_rendering.cpp
   app/russian_locale.h app/russian_locale.cpp
+  app/single_instance.h app/single_instance.cpp
+  app/window_size.h app/window_size.cpp
+  app/window_size_memory.h app/window_size_memory.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   app/Main.qml

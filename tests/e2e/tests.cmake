@@ -1,5 +1,8 @@
 # End-to-end tests start the real application.
-target_compile_definitions(tst_startup PRIVATE LUMAVERE_APP_PATH="$<TARGET_FILE:lumavere>")
-add_dependencies(tst_startup lumavere)
+foreach(_test tst_startup tst_single_instance)
+  target_compile_definitions(${_test} PRIVATE LUMAVERE_APP_PATH="$<TARGET_FILE:lumavere>")
+  add_dependencies(${_test} lumavere)
+endforeach()
 set_tests_properties(tst_startup PROPERTIES TIMEOUT 60)
+set_tests_properties(tst_single_instance PROPERTIES TIMEOUT 300)
 set_tests_properties(tst_launch_journey PROPERTIES TIMEOUT 120)

@@ -48,6 +48,8 @@ private slots:
     void helpNamesTheOptionsAndVersionTheBuild()
     {
         const QString help = parseCommandLine({"lumavere", "--help"}).message;
+        QVERIFY(help.contains("-h, --help"));
+        QVERIFY(help.contains("-v, --version"));
         QVERIFY(help.contains("--launch-api <URL>"));
         QVERIFY(help.contains("--news-api <URL>"));
         QCOMPARE(parseCommandLine({"lumavere", "--version"}).message, QStringLiteral("Lumavere 0.1.0"));
