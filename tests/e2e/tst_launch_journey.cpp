@@ -4,12 +4,10 @@
 #include "app_harness.h"
 #include "fixture_json.h"
 
-#include "core/navigation/app_router.h"
 #include "fake_services.h"
 #include "features/launches/data/launch_models.h"
 
 #include <QJsonArray>
-#include <QQmlEngine>
 #include <QTemporaryDir>
 
 namespace {
@@ -81,9 +79,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("heroCard")), 10000);
 
         // As a card's tap does it: through the router the window's QML uses.
-        QQmlEngine *engine = qmlEngine(app.window());
-        QVERIFY(engine);
-        auto *router = engine->singletonInstance<AppRouter *>(qmlTypeId("Lumavere", 1, 0, "AppRouter"));
+        AppRouter *router = app.router();
         QVERIFY(router);
         router->push(AppRouter::launchPath(starlinkId));
         QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("launchDetailPage")), 5000);
