@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,11 +66,7 @@ public:
     void stop() { m_app.reset(); }
     void advance(int minutes) { m_now = m_now.addSecs(60 * minutes); }
     AppHarness &app() { return *m_app; }
-    AppRouter *router()
-    {
-        QQmlEngine *engine = qmlEngine(m_app->window());
-        return engine->singletonInstance<AppRouter *>(qmlTypeId("Lumavere", 1, 0, "AppRouter"));
-    }
+    AppRouter *router() { return m_app->router(); }
 
     // Runs one step and reports the launch-service requests it made; false when its screen
     // showed no data.

@@ -4,7 +4,6 @@
 #include "app_harness.h"
 #include "fixture_json.h"
 
-#include "core/navigation/app_router.h"
 #include "fake_services.h"
 #include "features/launches/data/launch_models.h"
 
@@ -130,9 +129,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("heroCard")), 10000);
 
         // As a card's tap does it: through the router the window's QML uses.
-        QQmlEngine *engine = qmlEngine(app.window());
-        QVERIFY(engine);
-        auto *router = engine->singletonInstance<AppRouter *>(qmlTypeId("Lumavere", 1, 0, "AppRouter"));
+        AppRouter *router = app.router();
         QVERIFY(router);
         router->push(AppRouter::launchPath(starlinkId));
         QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("launchDetailPage")), 5000);
@@ -233,8 +230,7 @@ private slots:
         const QRectF cardRect = sceneRectOf(childNamed(app.find(QStringLiteral("heroCard")), QStringLiteral("heroImage")));
         QVERIFY(!traceFlight(app, [&] { app.click(app.find(QStringLiteral("heroCard"))); }).isEmpty());
 
-        QQmlEngine *engine = qmlEngine(app.window());
-        auto *router = engine->singletonInstance<AppRouter *>(qmlTypeId("Lumavere", 1, 0, "AppRouter"));
+        AppRouter *router = app.router();
         QVERIFY(router);
         const QString id = upcomingIds().first();
         QCOMPARE(traceFlight(app, [&] { router->push(AppRouter::webcastPath(id)); }, 800).size(), 0);

@@ -2,7 +2,6 @@
 // window, then starting again over the same store.
 
 #include "app_harness.h"
-#include "core/navigation/app_router.h"
 #include "features/subscriptions/subscriptions_provider.h"
 #include "fake_services.h"
 
@@ -13,17 +12,6 @@
 #include <QTest>
 
 namespace {
-QQuickItem *childNamed(QQuickItem *item, const QString &objectName)
-{
-    for (QQuickItem *child : item->childItems()) {
-        if (child->objectName() == objectName && child->isVisible())
-            return child;
-        if (QQuickItem *found = childNamed(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 // The recorded upcoming list with every launch moved into the coming days, so that each can
 // be followed whenever the test runs.
 QByteArray upcomingInTheFuture()
@@ -46,7 +34,7 @@ QByteArray upcomingInTheFuture()
 
 QString textOf(QQuickItem *item, const QString &objectName)
 {
-    QQuickItem *text = childNamed(item, objectName);
+    QQuickItem *text = AppHarness::findIn(item, objectName);
     return text ? QQmlProperty::read(text, QStringLiteral("text")).toString() : QString();
 }
 
@@ -88,10 +76,6 @@ private slots:
 
     void followedThingsSurviveARestart()
     {
-        // The Subscriptions section does not show up in the harnessed window after
-        // AppRouter::go("/subscriptions") yet (it does in the gallery and the real window);
-        // skipped until that is understood, so that the rest of the suite stays meaningful.
-        QSKIP("the section is not found in the harnessed window yet");
         QTemporaryDir storeDir;
         QStringList titlesBefore;
         QList<qint64> agenciesBefore;
@@ -99,14 +83,14 @@ private slots:
         {
             AppHarness app(storeDir.path(), m_services.baseUrl());
             app.window()->resize(400, 900);
-            AppRouter::instance()->go(QStringLiteral("/subscriptions"));
+            app.router()->go(QStringLiteral("/subscriptions"));
             QTRY_VERIFY(app.find(QStringLiteral("recommendedHeading")));
             QTRY_VERIFY_WITH_TIMEOUT(app.findAll(QStringLiteral("recommendedRow")).size() >= 2, 20000);
             QVERIFY(!app.find(QStringLiteral("countTag")));
 
             // Each followed launch leaves the recommendations, so the first row is new each time.
             for (int i = 0; i < 2; ++i) {
-                QQuickItem *toggle = childNamed(app.findAll(QStringLiteral("recommendedRow")).first(), QStringLiteral("toggle"));
+                QQuickItem *toggle = AppHarness::findIn(app.findAll(QStringLiteral("recommendedRow")).first(), QStringLiteral("toggle"));
                 QVERIFY(toggle);
                 app.click(toggle);
                 QTRY_COMPARE(app.findAll(QStringLiteral("followedTile")).size(), i + 1);
@@ -117,7 +101,7 @@ private slots:
             QTRY_VERIFY(!app.findAll(QStringLiteral("agencyRow")).isEmpty());
             QQuickItem *thirdAgency = app.findAll(QStringLiteral("agencyRow")).at(2);
             const QString agencyName = textOf(thirdAgency, QStringLiteral("name"));
-            app.click(childNamed(thirdAgency, QStringLiteral("toggle")));
+            app.click(AppHarness::findIn(thirdAgency, QStringLiteral("toggle")));
             // Following moves it to the top of the list.
             QTRY_COMPARE(textOf(app.findAll(QStringLiteral("agencyRow")).first(), QStringLiteral("name")), agencyName);
             const QList<qint64> followedAgencies = app.scope().read(subscriptionsProvider)->value().agencyIds;
@@ -126,7 +110,7 @@ private slots:
 
             chooseTab(app, 2);
             QTRY_VERIFY(!app.findAll(QStringLiteral("padRow")).isEmpty());
-            app.click(childNamed(app.findAll(QStringLiteral("padRow")).first(), QStringLiteral("toggle")));
+            app.click(AppHarness::findIn(app.findAll(QStringLiteral("padRow")).first(), QStringLiteral("toggle")));
             QTRY_COMPARE(countTagText(app), QStringLiteral("4 подписки"));
 
             chooseTab(app, 0);
@@ -143,7 +127,7 @@ private slots:
         {
             AppHarness app(storeDir.path(), m_services.baseUrl());
             app.window()->resize(400, 900);
-            AppRouter::instance()->go(QStringLiteral("/subscriptions"));
+            app.router()->go(QStringLiteral("/subscriptions"));
             QTRY_COMPARE(countTagText(app), QStringLiteral("4 подписки"));
             QTRY_COMPARE(followedTitles(app), titlesBefore);
             SubscriptionsNotifier *store = app.scope().read(subscriptionsProvider);
@@ -157,10 +141,11 @@ private slots:
             // Unfollowing a launch here cancels its reminder.
             chooseTab(app, 0);
             QTRY_COMPARE(app.findAll(QStringLiteral("followedTile")).size(), 2);
-            app.click(childNamed(app.findAll(QStringLiteral("followedTile")).first(), QStringLiteral("toggle")));
+            app.click(AppHarness::findIn(app.findAll(QStringLiteral("followedTile")).first(), QStringLiteral("toggle")));
             QTRY_COMPARE(app.findAll(QStringLiteral("followedTile")).size(), 1);
             QTRY_COMPARE(countTagText(app), QStringLiteral("3 подписки"));
-            QTRY_VERIFY(app.reminders().log.last().startsWith(QStringLiteral("cancel ")));
+            QTRY_VERIFY(!app.reminders().log.isEmpty()
+                        && app.reminders().log.last().startsWith(QStringLiteral("cancel ")));
         }
     }
 };

@@ -4,6 +4,7 @@
 
 #include "app/qml_module.h"
 #include "app/startup_scope.h"
+#include "core/navigation/app_router.h"
 #include "core/network/network_providers.h"
 #include "core/qml/engine_scope.h"
 #include "core/state/provider_scope.h"
@@ -12,11 +13,13 @@
 #include "features/notifications/notification_service.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <functional>
+#include <algorithm>
 #include <memory>
 
 // The whole window as start-up builds it, in this process: the real providers and screens
@@ -58,15 +61,26 @@ public:
     QQuickWindow *window() const { return m_window; }
     ProviderScope &scope() { return m_scope; }
     FakeReminderFacility &reminders() { return *m_reminders; }
+    // The router this window's QML follows (each engine makes its own).
+    AppRouter *router() const
+    {
+        return m_engine->singletonInstance<AppRouter *>(qmlTypeId("Lumavere", 1, 0, "AppRouter"));
+    }
 
     // The first visible item named `objectName` (depth first), or null.
     QQuickItem *find(const QString &objectName) const { return findIn(m_window->contentItem(), objectName); }
 
-    // Every visible item named `objectName`, in depth-first order.
+    // Every visible item named `objectName`, as they stand on screen: top to bottom, then left
+    // to right (a list's delegates are not kept in the order they are shown).
     QList<QQuickItem *> findAll(const QString &objectName) const
     {
         QList<QQuickItem *> found;
         collect(m_window->contentItem(), objectName, found);
+        std::stable_sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+            const QPointF atA = a->mapToScene(QPointF());
+            const QPointF atB = b->mapToScene(QPointF());
+            return atA.y() != atB.y() ? atA.y() < atB.y() : atA.x() < atB.x();
+        });
         return found;
     }
 
@@ -77,7 +91,7 @@ public:
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
-private:
+    // The first visible item named `objectName` in `item` or below it (depth first), or null.
     static QQuickItem *findIn(QQuickItem *item, const QString &objectName)
     {
         if (!item || !item->isVisible())
@@ -90,6 +104,8 @@ private:
         }
         return nullptr;
     }
+
+private:
     static void collect(QQuickItem *item, const QString &objectName, QList<QQuickItem *> &found)
     {
         if (!item || !item->isVisible())

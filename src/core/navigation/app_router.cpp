@@ -1,20 +1,5 @@
 #include "core/navigation/app_router.h"
 
-#include <QQmlEngine>
-
-AppRouter *AppRouter::instance()
-{
-    static AppRouter *router = new AppRouter;
-    return router;
-}
-
-AppRouter *AppRouter::create(QQmlEngine *, QJSEngine *)
-{
-    AppRouter *router = instance();
-    QQmlEngine::setObjectOwnership(router, QQmlEngine::CppOwnership);
-    return router;
-}
-
 AppRouter::AppRouter(const QString &start, QObject *parent) : QObject(parent)
 {
     for (int i = 0; i < Routes::branchCount; ++i)

@@ -6,12 +6,10 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
-
-// The one router of the window: the current section, each section's own
+// The router of one window: the current section, each section's own
 // history, and the pages stacked above the whole shell (launch detail,
-// webcast). It holds state only; the QML shell shows it.
+// webcast). It holds state only; the QML shell shows it. The QML engine
+// makes one per window (a singleton of that engine).
 class AppRouter : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,10 +30,6 @@ public:
 
     // `start` is the location the platform asks for; "/" means the default.
     explicit AppRouter(const QString &start = QString::fromLatin1(initialLocation), QObject *parent = nullptr);
-
-    // `appRouter`: the window's router, created on first use and kept for the run.
-    static AppRouter *instance();
-    static AppRouter *create(QQmlEngine *, QJSEngine *);
 
     int currentBranch() const { return m_currentBranch; }
     QString location() const;

@@ -49,20 +49,51 @@ QFuture<void> NotificationService::init()
 {
     if (m_initialised)
         return _done();
-    if (!m_pendingInit.isFinished()) // a first call is still waiting for the facility
-        return m_pendingInit;
+    QPromise<void> &waiter = m_initWaiters.emplace_back();
+    waiter.start();
+    QFuture<void> future = waiter.future();
+    if (m_initWaiters.size() == 1) // later callers wait for the same answer
+        askFacility();
+    return future;
+}
+
+void NotificationService::askFacility()
+{
     // The system time-zone data is read on demand; reminder instants are plain UTC anyway.
     // A failure leaves the service uninitialised and the next operation tries again.
-    m_pendingInit = m_facility->initialize(_identity).then(this, [this](const ReminderAvailability &availability) {
-        m_initialised = true;
-        if (!availability.available)
-            qInfo().noquote() << QStringLiteral("Lumavere: напоминания недоступны: %1").arg(availability.reason);
-        if (m_available != availability.available) {
-            m_available = availability.available;
-            emit remindersAvailableChanged();
-        }
-    });
-    return m_pendingInit;
+    m_facility->initialize(_identity)
+        .then(this,
+              [this](const QFuture<ReminderAvailability> &answer) {
+                  ReminderAvailability availability;
+                  try {
+                      availability = answer.result();
+                  } catch (...) {
+                      finishInitWaiters(std::current_exception());
+                      return;
+                  }
+                  m_initialised = true;
+                  if (!availability.available)
+                      qInfo().noquote() << QStringLiteral("Lumavere: напоминания недоступны: %1").arg(availability.reason);
+                  if (m_available != availability.available) {
+                      m_available = availability.available;
+                      emit remindersAvailableChanged();
+                  }
+                  finishInitWaiters(nullptr);
+              })
+        .onCanceled(this, [this] { finishInitWaiters(nullptr, true); });
+}
+
+void NotificationService::finishInitWaiters(const std::exception_ptr &failure, bool cancelled)
+{
+    // Taken first: a waiter's continuation may call init() again, which must start afresh.
+    std::vector<QPromise<void>> waiters = std::exchange(m_initWaiters, {});
+    for (QPromise<void> &waiter : waiters) {
+        if (failure)
+            waiter.setException(failure);
+        else if (cancelled)
+            waiter.future().cancel();
+        waiter.finish();
+    }
 }
 
 QFuture<void> NotificationService::scheduleLaunch(const QString &launchId, int leadMinutes, const QDateTime &net,

@@ -6,8 +6,12 @@
 #include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QPromise>
 
+#include <exception>
+#include <utility>
 #include <memory>
+#include <vector>
 
 // A followed launch to be reminded of.
 struct LaunchReminderRequest
@@ -48,11 +52,16 @@ signals:
 
 private:
     QFuture<void> scheduleWithFallback(const QList<Reminder> &reminders);
+    void askFacility();
+    void finishInitWaiters(const std::exception_ptr &failure, bool cancelled = false);
 
     std::shared_ptr<ReminderFacility> m_facility;
     bool m_initialised = false;
     bool m_available = false;
-    QFuture<void> m_pendingInit; // finished (a default QFuture is) unless an init runs
+    // One promise per caller of init() while the facility's first answer is outstanding: a
+    // future keeps a single continuation, so one shared future would let a later caller's
+    // .then() replace an earlier one's, and the earlier caller would end cancelled.
+    std::vector<QPromise<void>> m_initWaiters;
 };
 
 // The facility every service of this process works with: user systemd timers.

@@ -207,6 +207,7 @@ Rectangle {
             ProfileEntrance {
                 order: 6
                 AppCard {
+                    objectName: "sourcesCard"
                     width: parent.width
                     radius: 24
                     padding: 16

@@ -82,6 +82,33 @@ TestCase {
         compare(selected, data.selected)
     }
 
+    function test_remindersCardFoldsByTheLeadTimeBlock_data() {
+        return [
+            { tag: "starting on", enabled: true },
+            { tag: "starting off", enabled: false },
+        ]
+    }
+    function test_remindersCardFoldsByTheLeadTimeBlock(data) {
+        const page = createTemporaryObject(pageComponent, testCase, { notificationsEnabled: data.enabled })
+        const card = findChild(page, "remindersCard")
+        const below = findChild(page, "sourcesCard")
+        const block = findChild(page, "leadTimeBlock")
+        const belowY = () => below.mapToItem(page, 0, 0).y
+        tryCompare(below.parent.parent, "opacity", 1, 3000) // the list's entrance is over
+        const cardHeight = card.height
+        const belowStart = belowY()
+
+        page.notificationsEnabled = !data.enabled
+        tryVerify(() => block.height > 0)
+        const change = data.enabled ? -block.height : block.height
+        tryCompare(card, "height", cardHeight + change, 2000)
+        tryVerify(() => Math.abs(belowY() - (belowStart + change)) < 0.5, 2000)
+
+        page.notificationsEnabled = data.enabled
+        tryCompare(card, "height", cardHeight, 2000)
+        tryVerify(() => Math.abs(belowY() - belowStart) < 0.5, 2000)
+    }
+
     function test_unavailableRemindersAreNamedUnderTheSwitch() {
         const page = createTemporaryObject(pageComponent, testCase, { remindersAvailable: false })
         const line = findChild(page, "remindersUnavailable")

@@ -77,6 +77,38 @@ private slots:
         QVERIFY(!facility->identity.activatorGuid.isEmpty());
     }
 
+    void operationsWaitingOnOneStartUpAllFinish_data()
+    {
+        QTest::addColumn<bool>("facilityFails");
+        QTest::newRow("facility answers") << false;
+        QTest::newRow("facility fails") << true;
+    }
+
+    void operationsWaitingOnOneStartUpAllFinish()
+    {
+        QFETCH(bool, facilityFails);
+        auto facility = std::make_shared<FakeReminderFacility>();
+        facility->failNextInitialize = facilityFails;
+        NotificationService service(facility);
+        const QDateTime net = QDateTime::currentDateTimeUtc().addDays(1);
+        // All three are asked for before the facility's first answer comes.
+        const QList<QFuture<void>> operations{service.scheduleLaunch(QStringLiteral("a"), 10, net, QString()),
+                                              service.cancelLaunch(QStringLiteral("b")), service.cancelAll()};
+        for (const QFuture<void> &operation : operations) {
+            QVERIFY(awaitFuture(operation));
+            // A failure carries the facility's exception; a bare cancellation carries none.
+            QCOMPARE(failureOf(operation) != nullptr, facilityFails);
+            QVERIFY(facilityFails || !operation.isCanceled());
+        }
+        QCOMPARE(facility->initializeCalls, 1);
+        const QStringList expected =
+            facilityFails ? QStringList()
+                          : QStringList{QStringLiteral("schedule %1 exact").arg(NotificationService::idFor(QStringLiteral("a"))),
+                                        QStringLiteral("cancel %1").arg(NotificationService::idFor(QStringLiteral("b"))),
+                                        QStringLiteral("cancelAll")};
+        QCOMPARE(facility->log, expected);
+    }
+
     void failedInitIsTriedAgain()
     {
         auto facility = std::make_shared<FakeReminderFacility>();

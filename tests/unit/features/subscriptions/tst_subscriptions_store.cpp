@@ -170,7 +170,6 @@ private slots:
 
     void quickRepeatedTapsEndInTheLastAskedState()
     {
-        QSKIP("crashes reading the result of a toggle that has none; to be mended with the subscriptions section");
         QFETCH(int, taps);
         const Launch launch = _launch(QStringLiteral("a"), m_tomorrow);
         QList<QFuture<bool>> pending;
