@@ -72,7 +72,7 @@ public:
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
-private:
+    // The first visible item named `objectName` in `item` or below it (depth first), or null.
     static QQuickItem *findIn(QQuickItem *item, const QString &objectName)
     {
         if (!item || !item->isVisible())
@@ -85,6 +85,8 @@ private:
         }
         return nullptr;
     }
+
+private:
     static void collect(QQuickItem *item, const QString &objectName, QList<QQuickItem *> &found)
     {
         if (!item || !item->isVisible())

@@ -25,7 +25,6 @@ if(TARGET lumavere_fake_services)
   lumavere_add_test(tst_local_pictures
     SOURCES tools/tst_local_pictures.cpp
             ../tools/gallery/fixture_loader.h ../tools/gallery/fixture_loader.cpp
-            ../tools/gallery/local_pictures.h ../tools/gallery/local_pictures.cpp
     LIBS lumavere_fake_services)
   target_include_directories(tst_local_pictures PRIVATE ${PROJECT_SOURCE_DIR}/tools/gallery)
 endif()

@@ -1,6 +1,11 @@
 #include "fake_services.h"
 
+#include "local_pictures.h"
+
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
@@ -196,6 +201,28 @@ void FakeServices::onRequest(QTcpSocket *socket, const QString &target)
 }
 
 FakeServices::Response FakeServices::responseFor(const QString &target) const
+{
+    Response response = chosenResponse(target);
+    if (response.contentType.startsWith("application/json"))
+        response.body = withOwnPictures(response.body);
+    return response;
+}
+
+// Recorded answers name pictures on outside hosts; a client of the double must never go
+// there, so every outside picture address is pointed at the double's own pictures.
+QByteArray FakeServices::withOwnPictures(const QByteArray &body) const
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return body;
+    const QJsonValue local = withLocalPictures(
+        document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()), picturesUrl());
+    return local.isArray() ? QJsonDocument(local.toArray()).toJson(QJsonDocument::Compact)
+                           : QJsonDocument(local.toObject()).toJson(QJsonDocument::Compact);
+}
+
+FakeServices::Response FakeServices::chosenResponse(const QString &target) const
 {
     if (const auto exact = m_responses.constFind(target); exact != m_responses.cend())
         return *exact;
