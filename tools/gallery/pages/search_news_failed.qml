@@ -2,11 +2,13 @@ import QtQuick
 import ".."
 import Gallery
 
-// The news search failed, the launch search answered. Tall enough to show the news
-// section under the launches.
+// The news search failed, the launch search answered (with two launches, so the news
+// section shows under them).
 SearchFrame {
     property int gallerySettleMs: 1500
-    implicitHeight: 1900
-    query: "Falcon 9"
-    Component.onCompleted: Services.answer("/v4/articles/", 503)
+    query: "Sputnik"
+    Component.onCompleted: {
+        Services.answer("/2.3.0/launches/", 200, "ll2/launches_list_normal_oldest_page1.json")
+        Services.answer("/v4/articles/", 503)
+    }
 }
