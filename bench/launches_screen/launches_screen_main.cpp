@@ -6,7 +6,6 @@
 #include "cpu_time.h"
 #include "fake_services.h"
 #include "fixture_json.h"
-#include "local_pictures.h"
 
 #include "app/headless_rendering.h"
 #include "core/clock/now_provider.h"
@@ -24,10 +23,9 @@ namespace {
 constexpr int launchCount = 30;
 
 // The recorded page repeated to 30 launches, each with an id of its own.
-QByteArray upcomingPage(const QString &picturesUrl)
+QByteArray upcomingPage()
 {
-    const QJsonObject recorded = withLocalPictures(fixtureObject(QStringLiteral("ll2/upcoming_normal_page1.json")),
-                                                   picturesUrl).toObject();
+    const QJsonObject recorded = fixtureObject(QStringLiteral("ll2/upcoming_normal_page1.json"));
     const QJsonArray results = recorded.value(QLatin1String("results")).toArray();
     QJsonArray launches;
     for (int i = 0; i < launchCount; ++i) {
@@ -82,7 +80,7 @@ int main(int argc, char *argv[])
     FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
     if (!services.start())
         return 1;
-    services.setResponse(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingPage(services.picturesUrl()));
+    services.setResponse(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingPage());
 
     const double still = measure(services, false, seconds);
     const double ticking = measure(services, true, seconds);

@@ -5,7 +5,6 @@
 #include "app_harness.h"
 #include "fake_services.h"
 #include "fixture_json.h"
-#include "local_pictures.h"
 
 #include "app/headless_rendering.h"
 #include "core/navigation/app_router.h"
@@ -92,13 +91,12 @@ private:
 
 QStringList upcomingRecords(FakeServices &services)
 {
-    // Each listed launch answers its own detail request with its list record marked detailed,
-    // as the double serves it: pictures on this machine.
+    // Each listed launch answers its own detail request with its list record marked detailed.
     QStringList ids;
     const QJsonArray results = fixtureObject(QStringLiteral("ll2/upcoming_normal_page1.json"))
                                    .value(QLatin1String("results")).toArray();
     for (const QJsonValue &value : results) {
-        QJsonObject launch = withLocalPictures(value, services.picturesUrl()).toObject();
+        QJsonObject launch = value.toObject();
         launch.insert(QStringLiteral("response_mode"), QStringLiteral("detailed"));
         const QString id = launch.value(QLatin1String("id")).toString();
         ids << id;

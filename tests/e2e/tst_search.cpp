@@ -22,6 +22,31 @@ QStringList searchesAt(const FakeServices &services, const QString &path)
     return found;
 }
 
+bool isInside(const QQuickItem *item, const QQuickItem *ancestor)
+{
+    for (; item; item = item->parentItem())
+        if (item == ancestor)
+            return true;
+    return false;
+}
+
+// Whether all of `item` shows inside the results' viewport.
+bool isInView(QQuickItem *item, QQuickItem *viewport)
+{
+    const QRectF shown = viewport->mapRectToScene(QRectF(0, 0, viewport->width(), viewport->height()));
+    return shown.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+}
+
+// Scrolls the results so that `item` is on screen, as a person would before clicking it.
+void scrollTo(QQuickItem *item)
+{
+    QQuickItem *results = item;
+    while (results && !results->inherits("QQuickFlickable"))
+        results = results->parentItem();
+    QQuickItem *content = results->property("contentItem").value<QQuickItem *>();
+    results->setProperty("contentY", item->mapToItem(content, QPointF(0, 0)).y() - 20);
+}
+
 } // namespace
 
 class TestSearch : public QObject {
@@ -51,6 +76,17 @@ class TestSearch : public QObject {
         }
     }
     void clearField() { QTest::keyClick(window(), Qt::Key_Escape); }
+    // Searches `text` with connections refused and nothing cached: both sections say so.
+    void searchOffline(const QString &text)
+    {
+        m_services->setFault(FakeServices::Fault::ConnectionRefused);
+        openSearch();
+        type(text);
+        QTest::keyClick(window(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->findAll("errorView").size(), 2, 10000);
+        for (QQuickItem *view : m_app->findAll("errorView"))
+            QCOMPARE(view->property("message").toString(), QString("Нет соединения с интернетом"));
+    }
 
 private slots:
     void init()
@@ -152,6 +188,7 @@ private slots:
         type(" 9");
         QTest::keyClick(window(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll("launchResult").isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll("articleResult").isEmpty(), 5000);
         const qsizetype rows = m_app->findAll("launchResult").size();
         const qsizetype tiles = m_app->findAll("articleResult").size();
         QVERIFY(tiles > 0);
@@ -186,13 +223,63 @@ private slots:
 
     void offlineEachSectionShowsItsOwnError()
     {
-        m_services->setFault(FakeServices::Fault::ConnectionRefused);
+        searchOffline("Starlink");
+    }
+
+    void tabWalksTheResultsInOrderKeepingEachInView()
+    {
         openSearch();
         type("Starlink");
         QTest::keyClick(window(), Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->findAll("errorView").size(), 2, 10000);
-        for (QQuickItem *view : m_app->findAll("errorView"))
-            QCOMPARE(view->property("message").toString(), QString("Нет соединения с интернетом"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll("launchResult").isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll("articleResult").isEmpty(), 5000);
+        QTest::qWait(1000); // the rows' entrances are over
+        const QList<QQuickItem *> expected = m_app->findAll("launchResult") + m_app->findAll("articleResult");
+        QQuickItem *viewport = m_app->find("searchBody");
+
+        QList<QQuickItem *> reached;
+        for (int press = 0; press < 4 * expected.size() && reached.size() < expected.size(); ++press) {
+            QTest::keyClick(window(), Qt::Key_Tab);
+            QQuickItem *focused = window()->activeFocusItem();
+            if (focused == expected.value(reached.size())) {
+                reached << focused;
+                QVERIFY2(isInView(focused, viewport), qPrintable(QString("result %1 is out of view").arg(reached.size() - 1)));
+            } else {
+                // Only a control of the result just reached (its subscribe toggle) may come between.
+                QVERIFY2(!reached.isEmpty() && isInside(focused, reached.last()),
+                         qPrintable(QString("Tab went to %1 after %2 results").arg(focused ? focused->objectName() : "nothing").arg(reached.size())));
+            }
+            if (press == 0)
+                QVERIFY2(focused == expected.first(), "the first Tab from the field goes to the first launch");
+        }
+        QCOMPARE(reached.size(), expected.size());
+    }
+
+    void eachSectionRetriesItsOwnServiceOnceTheNetworkReturns()
+    {
+        searchOffline("Starlink");
+        if (QTest::currentTestFailed())
+            return;
+
+        m_services->setFault(FakeServices::Fault::None);
+        m_services->resetCounts();
+        // The refusals come before the results have faded in; a click waits for that, as a person would.
+        QTRY_VERIFY(!m_app->find("searchBody")->property("busy").toBool());
+        QQuickItem *launches = m_app->find("launchResults");
+        m_app->click(AppHarness::findIn(AppHarness::findIn(launches, "errorView"), "retryButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll("launchResult").isEmpty(), 5000);
+        QCOMPARE(searchesAt(*m_services, launchSearchPath), QStringList({"Starlink"}));
+        QCOMPARE(searchesAt(*m_services, newsPath), QStringList());
+        QQuickItem *news = m_app->find("newsResults");
+        QVERIFY(AppHarness::findIn(news, "errorView"));
+
+        QQuickItem *newsRetry = AppHarness::findIn(AppHarness::findIn(news, "errorView"), "retryButton");
+        scrollTo(newsRetry);
+        m_app->click(newsRetry);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll("articleResult").isEmpty(), 5000);
+        QCOMPARE(searchesAt(*m_services, newsPath), QStringList({"Starlink"}));
+        QCOMPARE(searchesAt(*m_services, launchSearchPath), QStringList({"Starlink"}));
+        QVERIFY(!m_app->find("errorView"));
     }
 
     void nothingFoundShowsBothEmptyViews()

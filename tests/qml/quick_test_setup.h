@@ -6,6 +6,7 @@
 #include "app/startup_scope.h"
 #include "core/clock/now_provider.h"
 #include "core/desktop/desktop.h"
+#include "core/network/network_providers.h"
 #include "core/qml/engine_scope.h"
 #include "core/theme/app_fonts.h"
 #include "core/storage/prefs_store.h"
@@ -82,7 +83,7 @@ private:
 // Shared set-up of the QML test runners: the application fonts, the "Lumavere" module, a URL
 // handler that opens nothing ("testUrlOpener"), and for every test file (each has an engine of
 // its own) a provider scope of its own, wired as at start-up over a fresh store with reminders
-// on a fake facility, with a fixed clock ("testClock"), and the fixture reader ("fixtures") whose pictures
+// on a fake facility and both services at the local double, with a fixed clock ("testClock"), and the fixture reader ("fixtures") whose pictures
 // come from a local double.
 class LumavereQuickTestSetup : public QObject
 {
@@ -107,6 +108,8 @@ public slots:
             qFatal("preferences store: %s", qPrintable(error));
         auto *scope = new ProviderScope(engine);
         injectStartupServices(*scope, store, new NotificationService(std::make_shared<FakeReminderFacility>()));
+        // Views that load their own data ask the local double, never the real services.
+        scope->overrideWith(serviceConfigProvider, new ServiceConfig(m_services.baseUrl(), m_services.baseUrl()));
 
         NowProvider *now = scope->read(nowProvider);
         now->setFixed(QDateTime(QDate(2026, 1, 10), QTime(12, 0), Qt::UTC));

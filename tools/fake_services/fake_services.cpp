@@ -3,6 +3,7 @@
 #include "local_pictures.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
@@ -199,6 +200,25 @@ void FakeServices::onRequest(QTcpSocket *socket, const QString &target)
 
 FakeServices::Response FakeServices::responseFor(const QString &target) const
 {
+    Response response = chosenResponse(target);
+    if (response.contentType.startsWith("application/json"))
+        response.body = withOwnPictures(response.body);
+    return response;
+}
+
+// Recorded answers name pictures on outside hosts; a client of the double must never go
+// there, so every outside picture address is pointed at the double's own pictures.
+QByteArray FakeServices::withOwnPictures(const QByteArray &body) const
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return body;
+    return withLocalPictures(document, picturesUrl()).toJson(QJsonDocument::Compact);
+}
+
+FakeServices::Response FakeServices::chosenResponse(const QString &target) const
+{
     if (const auto exact = m_responses.constFind(target); exact != m_responses.cend())
         return *exact;
     const QString path = target.section(u'?', 0, 0);
@@ -231,9 +251,7 @@ FakeServices::Response FakeServices::fixture(const QString &relativePath) const
     QFile file(m_fixturesDir + u'/' + relativePath);
     if (!file.open(QIODevice::ReadOnly))
         return {500, R"({"detail":"fixture missing"})"};
-    // Recorded answers name pictures on outside hosts; served here they name this double's own.
-    return {200, withLocalPictures(QJsonDocument::fromJson(file.readAll()), picturesUrl())
-                     .toJson(QJsonDocument::Compact)};
+    return {200, file.readAll()};
 }
 
 // A bare file name only: nothing outside the pictures folder is ever served.

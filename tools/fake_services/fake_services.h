@@ -14,7 +14,8 @@ class QTcpSocket;
 // A local double of the launch and news services on 127.0.0.1. It answers GET requests
 // with fixture bodies chosen by path and query, counts what it receives, and misbehaves
 // on demand. One port serves both services: their paths do not overlap. It also serves
-// the pictures under the fixtures' pictures/ folder at /pictures/<name>.
+// the pictures under the fixtures' pictures/ folder at /pictures/<name>, and every JSON
+// answer it sends names those pictures instead of the outside ones it was recorded with.
 class FakeServices : public QObject
 {
     Q_OBJECT
@@ -85,6 +86,8 @@ private:
     void onNewConnection();
     void onRequest(QTcpSocket *socket, const QString &target);
     Response responseFor(const QString &target) const;
+    Response chosenResponse(const QString &target) const;
+    QByteArray withOwnPictures(const QByteArray &body) const;
     Response fixture(const QString &relativePath) const;
     Response picture(const QString &name) const;
     void send(QTcpSocket *socket, const Response &response, bool truncated = false);

@@ -39,8 +39,11 @@ QString localPicture(const QString &address, const QString &picturesUrl)
 
 QJsonValue withLocalPictures(const QJsonValue &value, const QString &picturesUrl)
 {
-    if (value.isString())
-        return isPictureAddress(value.toString()) ? QJsonValue(localPicture(value.toString(), picturesUrl)) : value;
+    if (value.isString()) {
+        const QString text = value.toString();
+        return isPictureAddress(text) && !text.startsWith(picturesUrl) ? QJsonValue(localPicture(text, picturesUrl))
+                                                                         : value;
+    }
     if (value.isArray()) {
         QJsonArray array;
         for (const QJsonValue &item : value.toArray())

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "fake_services.h"
-#include "local_pictures.h"
 
 #include <QFile>
 #include <QObject>
@@ -24,16 +23,14 @@ public:
         m_services.setFault(FakeServices::Fault::None);
     }
 
-    // Answers every request for `path` with `status` and the fixture file (or an empty list),
-    // its pictures pointed at the double's own as in every answer the double serves.
+    // Answers every request for `path` with `status` and the fixture file (or an empty list).
     Q_INVOKABLE void answer(const QString &path, int status, const QString &fixture = QString())
     {
         QByteArray body = R"({"count":0,"next":null,"previous":null,"results":[]})";
         if (!fixture.isEmpty()) {
             QFile file(m_fixturesDir + u'/' + fixture);
             if (file.open(QIODevice::ReadOnly))
-                body = withLocalPictures(QJsonDocument::fromJson(file.readAll()), m_services.picturesUrl())
-                           .toJson(QJsonDocument::Compact);
+                body = file.readAll();
         }
         m_services.setResponse(path, body, status);
     }

@@ -38,6 +38,7 @@ list(APPEND LUMAVERE_QML_FILES
   core/widgets/PullRefresh.qml
   core/widgets/SnackBars.qml
   core/widgets/RefreshableList.qml
+  core/widgets/FocusReveal.qml
 )
 list(APPEND LUMAVERE_QML_SINGLETONS
   core/widgets/SnackBars.qml

@@ -41,6 +41,9 @@ Rectangle {
         }
     }
 
+    // Tab onto a control below the fold scrolls it into view.
+    FocusReveal { flickable: list }
+
     Flickable {
         id: list
         objectName: "profileList"
@@ -52,25 +55,6 @@ Rectangle {
         contentHeight: column.implicitHeight + 4 + 32
         clip: true
         boundsBehavior: Flickable.DragAndOvershootBounds
-
-        // Keeps the control that takes the keyboard focus in view.
-        function reveal(item) {
-            let inside = item
-            while (inside && inside !== column)
-                inside = inside.parent
-            if (!inside)
-                return
-            const top = item.mapToItem(column, 0, 0).y + column.y
-            const bottom = top + item.height
-            if (top < contentY)
-                contentY = Math.max(0, top - 8)
-            else if (bottom > contentY + height)
-                contentY = Math.min(contentHeight - height, bottom - height + 8)
-        }
-        Connections {
-            target: page.Window.window
-            function onActiveFocusItemChanged() { list.reveal(page.Window.activeFocusItem) }
-        }
 
         Column {
             id: column

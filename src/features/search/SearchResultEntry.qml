@@ -6,7 +6,8 @@ import Lumavere
 Item {
     id: root
 
-    property int index: 0
+    // The row's place in its section (not `index`: a delegate's own role would hide it).
+    property int order: 0
     default property alias content: holder.data
     property real progress: 0
 
@@ -23,7 +24,7 @@ Item {
 
     SequentialAnimation {
         running: true
-        PauseAnimation { duration: Math.min(root.index, 8) * 40 }
+        PauseAnimation { duration: Math.min(Math.max(0, root.order), 8) * 40 }
         NumberAnimation { target: root; property: "progress"; to: 1; duration: 300 }
     }
 }

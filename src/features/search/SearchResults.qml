@@ -12,6 +12,9 @@ Flickable {
     contentHeight: column.height
     boundsBehavior: Flickable.StopAtBounds
 
+    // Tab walks the rows and tiles; each one it reaches scrolls into view.
+    FocusReveal { flickable: root }
+
     LaunchSearchModel {
         id: launches
         query: root.query
@@ -51,6 +54,7 @@ Flickable {
                 delegate: SearchResultEntry {
                     required property var model
                     required property int index
+                    order: index
                     width: parent.width
                     LaunchRow {
                         objectName: "launchResult"
@@ -87,6 +91,7 @@ Flickable {
                 delegate: SearchResultEntry {
                     required property var model
                     required property int index
+                    order: index
                     width: parent.width
                     ArticleTile {
                         objectName: "articleResult"

@@ -30,7 +30,7 @@ Item {
 
     // F5: refresh what is shown.
     function refresh() {
-        (showsList ? items : states).refresh();
+        (showsList ? items : stateList).refresh();
     }
 
     SkeletonShimmer {
@@ -47,8 +47,9 @@ Item {
         }
     }
 
+    // Not `states`: that name is every Item's own list of states.
     RefreshableList {
-        id: states
+        id: stateList
         objectName: "feedStates"
         anchors.fill: parent
         readonly property bool shown: !root.feed.loading && !root.showsList
@@ -56,8 +57,8 @@ Item {
         model: shown ? 1 : 0
         refreshCallback: function(onSettled) { root.feed.refresh(onSettled) }
         delegate: Item {
-            width: states.width
-            height: Math.max(states.height, view.implicitHeight + 40)
+            width: stateList.width
+            height: Math.max(stateList.height, view.implicitHeight + 40)
 
             Loader {
                 id: view
@@ -113,7 +114,7 @@ Item {
 
             SequentialAnimation {
                 running: true
-                PauseAnimation { duration: Math.min(entry.index, root.maxSteps) * root.stepMs }
+                PauseAnimation { duration: Math.min(Math.max(0, entry.index), root.maxSteps) * root.stepMs }
                 ParallelAnimation {
                     NumberAnimation { target: body; property: "opacity"; to: 1; duration: root.durationMs }
                     NumberAnimation {

@@ -57,18 +57,21 @@ Column {
 
     Repeater {
         model: news.loading || news.error !== "" ? null : news
+        // The row's record goes in through `model`: a role property named `article` here
+        // would hide the tile's own.
         delegate: ArticleTile {
             id: tile
-            required property var article
+            required property var model
             required property int index
             objectName: "materialTile"
+            article: model.article
             width: root.width
             opacity: 0
             transform: Translate { id: shift; y: tile.height * 0.06 }
 
             SequentialAnimation {
                 running: true
-                PauseAnimation { duration: tile.index * 50 }
+                PauseAnimation { duration: Math.max(0, tile.index) * 50 }
                 ParallelAnimation {
                     NumberAnimation { target: tile; property: "opacity"; to: 1; duration: 300 }
                     NumberAnimation { target: shift; property: "y"; to: 0; duration: 300 }

@@ -50,7 +50,7 @@ Column {
 
             SequentialAnimation {
                 running: true
-                PauseAnimation { duration: Math.min(tile.index, 8) * 50 }
+                PauseAnimation { duration: Math.min(Math.max(0, tile.index), 8) * 50 }
                 ParallelAnimation {
                     NumberAnimation { target: tile; property: "opacity"; to: 1; duration: 300 }
                     NumberAnimation { target: shift; property: "y"; to: 0; duration: 300 }

@@ -191,6 +191,44 @@ private slots:
         QCOMPARE(WebcastTexts::otherVideos(launch.vidUrls()).size(), 3);
         QCOMPARE(WebcastTexts::relatedNewsQuery(launch), launch.mission()->name());
     }
+
+    // The recorded Starlink launch ranks its X link first; the card plays the best-ranked
+    // YouTube link and "Другие трансляции" still skips only the first-ranked link.
+    void starlinkPrimaryVideoFollowsTheRanking_data()
+    {
+        QTest::addColumn<qint64>("xPriority");
+        QTest::addColumn<QString>("primary");
+        QTest::addColumn<QStringList>("others");
+        const QString x = "https://x.com/i/broadcasts/1kvJpMElqrLxE";
+        const QString nsf = "https://www.youtube.com/watch?v=JD05O8b1kKM";
+        const QString sfn = "https://www.youtube.com/watch?v=HN03q45_ffo";
+        const QString tsd = "https://www.youtube.com/watch?v=wqUA1Eg-QlU";
+        QTest::newRow("X link ranked first, as recorded") << qint64(10) << nsf << QStringList{nsf, sfn, tsd};
+        QTest::newRow("X link ranked last") << qint64(1) << nsf << QStringList{sfn, tsd, x};
+    }
+    void starlinkPrimaryVideoFollowsTheRanking()
+    {
+        QFETCH(qint64, xPriority);
+        QFETCH(QString, primary);
+        QFETCH(QStringList, others);
+        QJsonObject json = fixtureObject("ll2/launch_detailed_falcon9_starlink_6-99.json");
+        QJsonArray links = json.value("vid_urls").toArray();
+        for (qsizetype i = 0; i < links.size(); ++i) {
+            QJsonObject link = links.at(i).toObject();
+            if (link.value("url").toString().startsWith("https://x.com/")) {
+                link.insert("priority", xPriority);
+                links.replace(i, link);
+            }
+        }
+        json.insert("vid_urls", links);
+        const Launch launch = Launch::fromJson(json);
+
+        QCOMPARE(launch.primaryVideo()->url(), primary);
+        QStringList got;
+        for (const VidUrl &video : WebcastTexts::otherVideos(launch.vidUrls()))
+            got << video.url();
+        QCOMPARE(got, others);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWebcastRules)
