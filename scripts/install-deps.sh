@@ -13,7 +13,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qtcore
   libgl-dev libvulkan-dev systemd dbus
-  libbenchmark-dev python3
+  libbenchmark-dev python3 python3-icalendar
   "$@"
 )
 

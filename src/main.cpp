@@ -2,8 +2,10 @@
 // built only once the preferences store and the reminder service are ready.
 
 #include "app/command_line.h"
+#include "app/console/console_run.h"
 #include "app/qml_module.h"
 #include "app/russian_locale.h"
+#include "app/service_overrides.h"
 #include "app/single_instance.h"
 #include "app/startup_scope.h"
 #include "build_settings.h"
@@ -52,6 +54,8 @@ void await(const QFuture<void> &future)
 
 int main(int argc, char *argv[])
 {
+    if (wantsConsoleRun(argc, argv))
+        return runConsole(argc, argv);
     chooseHeadlessPlatformWhenNoDisplay();
     QGuiApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Lumavere"));
@@ -87,12 +91,7 @@ int main(int argc, char *argv[])
 
     ProviderScope scope;
     injectStartupServices(scope, store.release(), reminders);
-    if (commandLine.launchApiBase || commandLine.newsApiBase) {
-        const std::unique_ptr<ServiceConfig> built(ServiceConfig::fromBuildSettings());
-        scope.overrideWith(serviceConfigProvider,
-                           new ServiceConfig(commandLine.launchApiBase.value_or(built->launchApiBase()),
-                                             commandLine.newsApiBase.value_or(built->newsApiBase())));
-    }
+    overrideServiceAddresses(scope, commandLine);
 
     loadAppFonts();
     QQmlApplicationEngine engine;

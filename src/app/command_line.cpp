@@ -26,6 +26,20 @@ CommandLine ending(int code, QString message, bool isError)
 }
 } // namespace
 
+bool mayAskForConsoleRun(const QStringList &arguments)
+{
+    // A value that looks like one of these options can only belong to a service address option,
+    // which then refuses it, so a false alarm still ends in the right message.
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            return false;
+        if (argument == QLatin1String("--next") || argument == QLatin1String("--export-ics")
+            || argument.startsWith(QLatin1String("--export-ics=")))
+            return true;
+    }
+    return false;
+}
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -38,7 +52,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption newsApi(QStringLiteral("news-api"),
                                      QStringLiteral("Адрес сервиса новостей вместо встроенного (http или https)."),
                                      QStringLiteral("URL"));
-    parser.addOptions({help, version, launchApi, newsApi});
+    const QCommandLineOption next(QStringLiteral("next"),
+                                  QStringLiteral("Показать ближайший запуск одной строкой, без окна, и выйти."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Вместе с --next: несколько ближайших запусков в виде JSON."));
+    const QCommandLineOption exportIcs(QStringLiteral("export-ics"),
+                                       QStringLiteral("Записать отслеживаемые запуски в файл календаря (iCalendar) и выйти."),
+                                       QStringLiteral("ФАЙЛ"));
+    parser.addOptions({help, version, launchApi, newsApi, next, json, exportIcs});
 
     if (!parser.parse(arguments))
         return ending(2, QStringLiteral("Lumavere: %1\nСправка: lumavere --help").arg(parser.errorText()), true);
@@ -61,6 +82,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                  .arg(option->names().first(), value),
                           true);
         *target = value.endsWith(QLatin1Char('/')) ? value.chopped(1) : value;
+    }
+
+    result.next = parser.isSet(next);
+    result.json = parser.isSet(json);
+    if (result.json && !result.next)
+        return ending(2, QStringLiteral("Lumavere: --json работает только вместе с --next"), true);
+    if (parser.isSet(exportIcs)) {
+        if (result.next)
+            return ending(2, QStringLiteral("Lumavere: --next и --export-ics нельзя указать вместе"), true);
+        if (parser.value(exportIcs).isEmpty())
+            return ending(2, QStringLiteral("Lumavere: --export-ics ждёт имя файла"), true);
+        result.exportIcsPath = parser.value(exportIcs);
     }
     return result;
 }

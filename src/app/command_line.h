@@ -10,6 +10,11 @@ struct CommandLine {
     // Where requests go instead of the built-in service addresses (http or https with a host).
     std::optional<QString> launchApiBase;
     std::optional<QString> newsApiBase;
+    // A run without a window: print the next launch (as JSON with `json`), or write the
+    // followed launches into a calendar file.
+    bool next = false;
+    bool json = false;
+    std::optional<QString> exportIcsPath;
     // Set when the run ends here (help, version, or a mistake): the text to print, the stream
     // it goes to and the exit status.
     std::optional<int> exitCode;
@@ -18,3 +23,7 @@ struct CommandLine {
 };
 
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// Whether the arguments may ask for a run without a window, judged before any application
+// object exists; parseCommandLine then gives the answer (or the mistake).
+bool mayAskForConsoleRun(const QStringList &arguments);

@@ -4,6 +4,7 @@ list(APPEND LUMAVERE_UI_SOURCES
   app/qml_module.h app/qml_module.cpp
   app/startup_scope.h app/startup_scope.cpp
   app/command_line.h app/command_line.cpp
+  app/service_overrides.h app/service_overrides.cpp
   app/headless_rendering.h app/headless_rendering.cpp
   app/russian_locale.h app/russian_locale.cpp
   app/single_instance.h app/single_instance.cpp

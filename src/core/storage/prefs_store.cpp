@@ -1,5 +1,6 @@
 #include "core/storage/prefs_store.h"
 
+#include "core/storage/prefs_snapshot.h"
 #include "core/storage/prefs_writer.h"
 
 #include <QDir>
@@ -19,6 +20,14 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const QString &path, QString *error
     if (!writer)
         return nullptr;
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(writer), std::move(entries)));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::openReadOnly(const QString &path, QString *error)
+{
+    QHash<QString, QVariant> entries;
+    if (!readPrefsSnapshot(path, &entries, error))
+        return nullptr;
+    return std::unique_ptr<PrefsStore>(new PrefsStore(nullptr, std::move(entries)));
 }
 
 QString PrefsStore::defaultPath()
@@ -86,7 +95,7 @@ QFuture<void> PrefsStore::setInt(const QString &key, qint64 value)
 QFuture<void> PrefsStore::remove(const QString &key)
 {
     const bool existed = m_entries.remove(key);
-    QFuture<void> removal = m_writer->enqueue(key, QVariant());
+    QFuture<void> removal = persisted(key, QVariant());
     if (existed)
         emit keysChanged();
     return removal;
@@ -96,13 +105,19 @@ QFuture<void> PrefsStore::put(const QString &key, const QVariant &value)
 {
     const bool added = !m_entries.contains(key);
     m_entries.insert(key, value);
-    QFuture<void> write = m_writer->enqueue(key, value);
+    QFuture<void> write = persisted(key, value);
     if (added)
         emit keysChanged();
     return write;
 }
 
+QFuture<void> PrefsStore::persisted(const QString &key, const QVariant &value)
+{
+    return m_writer ? m_writer->enqueue(key, value) : QtFuture::makeReadyFuture();
+}
+
 void PrefsStore::flush()
 {
-    m_writer->waitUntilIdle();
+    if (m_writer)
+        m_writer->waitUntilIdle();
 }

@@ -23,6 +23,10 @@ public:
     // Opens or creates the store at `path`. A file that cannot be read as a store gives
     // null and a description in `error`; it is never replaced by an empty store.
     static std::unique_ptr<PrefsStore> open(const QString &path, QString *error);
+    // The store as it is now, for a process that is not its writer: the file is never
+    // created, locked or written. Changes stay in this process's memory. A missing file
+    // opens empty; an unreadable one gives null and a description in `error`.
+    static std::unique_ptr<PrefsStore> openReadOnly(const QString &path, QString *error);
     // "prefs.sqlite3" in the user's application-data folder.
     static QString defaultPath();
     ~PrefsStore() override;
@@ -41,6 +45,7 @@ public:
 
     // Blocks until every write queued so far is on disk.
     void flush();
+    bool isReadOnly() const { return !m_writer; }
 
 signals:
     // A key appeared or went away (in memory, at once); a new value under an existing key
@@ -51,7 +56,9 @@ private:
     PrefsStore(std::unique_ptr<PrefsWriter> writer, QHash<QString, QVariant> entries);
     template<typename T> std::optional<T> get(const QString &key, QMetaType::Type type) const;
     QFuture<void> put(const QString &key, const QVariant &value);
+    // Queues the change for the disk; at once done when read-only.
+    QFuture<void> persisted(const QString &key, const QVariant &value);
 
-    std::unique_ptr<PrefsWriter> m_writer;
+    std::unique_ptr<PrefsWriter> m_writer; // none when opened read-only
     QHash<QString, QVariant> m_entries;
 };

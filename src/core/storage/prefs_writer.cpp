@@ -1,5 +1,7 @@
 #include "core/storage/prefs_writer.h"
 
+#include "core/storage/prefs_rows.h"
+
 #include <QAtomicInteger>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -9,19 +11,11 @@
 
 namespace {
 
-// Stored alongside each value so that a value reads back with the type it was written with.
-enum class ValueKind { Text = 0, Bool = 1, Int = 2 };
-
-QString describe(const QSqlError &error)
-{
-    return error.text().isEmpty() ? QStringLiteral("unknown database error") : error.text();
-}
-
 bool exec(QSqlQuery &query, const QString &sql, QString *error)
 {
     if (query.exec(sql))
         return true;
-    *error = describe(query.lastError());
+    *error = describeSqlError(query.lastError());
     return false;
 }
 
@@ -29,34 +23,21 @@ bool bindValue(QSqlQuery &query, const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::QString:
-        query.bindValue(1, int(ValueKind::Text));
+        query.bindValue(1, int(PrefsValueKind::Text));
         // A null QString would bind as SQL NULL; the store keeps it as the empty text.
         query.bindValue(2, value.toString().isNull() ? QStringLiteral("") : value.toString());
         return true;
     case QMetaType::Bool:
-        query.bindValue(1, int(ValueKind::Bool));
+        query.bindValue(1, int(PrefsValueKind::Bool));
         query.bindValue(2, value.toBool() ? 1 : 0);
         return true;
     case QMetaType::LongLong:
-        query.bindValue(1, int(ValueKind::Int));
+        query.bindValue(1, int(PrefsValueKind::Int));
         query.bindValue(2, value.toLongLong());
         return true;
     default:
         return false;
     }
-}
-
-std::optional<QVariant> decodeValue(int kind, const QVariant &stored)
-{
-    switch (ValueKind(kind)) {
-    case ValueKind::Text:
-        return QVariant(stored.toString());
-    case ValueKind::Bool:
-        return QVariant(stored.toLongLong() != 0);
-    case ValueKind::Int:
-        return QVariant(stored.toLongLong());
-    }
-    return std::nullopt;
 }
 
 bool prepareSchema(QSqlDatabase &db, QString *error)
@@ -78,27 +59,6 @@ bool prepareSchema(QSqlDatabase &db, QString *error)
                                "kind INTEGER NOT NULL, "
                                "value NOT NULL) WITHOUT ROWID"),
                 error);
-}
-
-bool loadEntries(QSqlDatabase &db, QHash<QString, QVariant> *entries, QString *error)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!exec(query, QStringLiteral("SELECT key, kind, value FROM prefs"), error))
-        return false;
-    while (query.next()) {
-        const auto value = decodeValue(query.value(1).toInt(), query.value(2));
-        if (!value) {
-            *error = QStringLiteral("entry \"%1\" has an unknown value kind").arg(query.value(0).toString());
-            return false;
-        }
-        entries->insert(query.value(0).toString(), *value);
-    }
-    if (query.lastError().isValid()) {
-        *error = describe(query.lastError());
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -179,8 +139,8 @@ void PrefsWriter::run(QHash<QString, QVariant> *entries, QString *error, std::pr
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         bool ok = db.open();
         if (!ok)
-            *error = describe(db.lastError());
-        ok = ok && prepareSchema(db, error) && loadEntries(db, entries, error);
+            *error = describeSqlError(db.lastError());
+        ok = ok && prepareSchema(db, error) && loadPrefsRows(db, entries, error);
         opened->set_value(ok);
         if (ok) {
             QSqlQuery upsert(db);
@@ -195,7 +155,7 @@ void PrefsWriter::run(QHash<QString, QVariant> *entries, QString *error, std::pr
                     query.bindValue(0, job.key);
                     const bool bound = !job.value.isValid() || bindValue(query, job.value);
                     if (!bound || !query.exec()) {
-                        const QString why = bound ? describe(query.lastError())
+                        const QString why = bound ? describeSqlError(query.lastError())
                                                   : QStringLiteral("unsupported value type");
                         job.done.setException(std::make_exception_ptr(std::runtime_error(
                             QStringLiteral("preferences write of \"%1\" failed: %2").arg(job.key, why).toStdString())));

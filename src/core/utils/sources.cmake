@@ -1,7 +1,9 @@
-# Foundations: dates, durations, plurals and the forgiving JSON reader.
+# Foundations: dates, durations, plurals, the forgiving JSON reader and calendar files.
 list(APPEND LUMAVERE_CORE_SOURCES
   core/utils/dates.h
   core/utils/dates.cpp
+  core/utils/ics_writer.h
+  core/utils/ics_writer.cpp
   core/utils/iso_date_time.h
   core/utils/iso_date_time.cpp
   core/utils/json_reader.h

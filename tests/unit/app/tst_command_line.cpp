@@ -45,6 +45,51 @@ private slots:
         }
     }
 
+    void consoleRuns_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode"); // -1: the run goes on
+        QTest::addColumn<QString>("asked"); // "next", "json", "ics:<file>" or "window"
+        QTest::addColumn<bool>("mayBeConsole");
+        QTest::newRow("window") << QStringList{} << -1 << "window" << false;
+        QTest::newRow("next") << QStringList{"--next"} << -1 << "next" << true;
+        QTest::newRow("next as JSON") << QStringList{"--json", "--next"} << -1 << "json" << true;
+        QTest::newRow("next from another service")
+            << QStringList{"--next", "--launch-api", "http://127.0.0.1:9"} << -1 << "next" << true;
+        QTest::newRow("export") << QStringList{"--export-ics", "a b.ics"} << -1 << "ics:a b.ics" << true;
+        QTest::newRow("export with =") << QStringList{"--export-ics=launches.ics"} << -1 << "ics:launches.ics" << true;
+        QTest::newRow("json alone") << QStringList{"--json"} << 2 << "" << false;
+        QTest::newRow("both runs at once") << QStringList{"--next", "--export-ics", "a.ics"} << 2 << "" << true;
+        QTest::newRow("export without a file") << QStringList{"--export-ics"} << 2 << "" << true;
+        QTest::newRow("export to an empty name") << QStringList{"--export-ics="} << 2 << "" << true;
+        // Taken as the address, which is then refused.
+        QTest::newRow("option as an address") << QStringList{"--launch-api", "--next"} << 2 << "" << true;
+        QTest::newRow("after the end of options") << QStringList{"--", "--next"} << 2 << "" << false;
+        QTest::newRow("help with next") << QStringList{"--next", "--help"} << 0 << "" << true;
+    }
+
+    void consoleRuns()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, asked);
+        QFETCH(bool, mayBeConsole);
+        const QStringList all = QStringList{"lumavere"} + arguments;
+        QCOMPARE(mayAskForConsoleRun(all), mayBeConsole);
+        const CommandLine line = parseCommandLine(all);
+        QCOMPARE(line.exitCode.value_or(-1), exitCode);
+        if (exitCode == 2)
+            QVERIFY(line.message.startsWith("Lumavere: "));
+        if (exitCode != -1)
+            return;
+        const QString got = line.exportIcsPath ? "ics:" + *line.exportIcsPath
+                            : line.json        ? QStringLiteral("json")
+                            : line.next        ? QStringLiteral("next")
+                                               : QStringLiteral("window");
+        QCOMPARE(got, asked);
+        QCOMPARE(line.json, asked == "json");
+    }
+
     void helpNamesTheOptionsAndVersionTheBuild()
     {
         const QString help = parseCommandLine({"lumavere", "--help"}).message;
@@ -52,6 +97,9 @@ private slots:
         QVERIFY(help.contains("-v, --version"));
         QVERIFY(help.contains("--launch-api <URL>"));
         QVERIFY(help.contains("--news-api <URL>"));
+        QVERIFY(help.contains("--next"));
+        QVERIFY(help.contains("--json"));
+        QVERIFY(help.contains("--export-ics <ФАЙЛ>"));
         QCOMPARE(parseCommandLine({"lumavere", "--version"}).message, QStringLiteral("Lumavere 0.1.0"));
     }
 };

@@ -1,8 +1,11 @@
 #include "core/storage/prefs_store.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +19,13 @@ private:
     QTemporaryDir m_dir;
 
     QString freshPath(const QString &name) const { return m_dir.filePath(name + "/prefs.sqlite3"); }
+
+    static QByteArray digest(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                              : QByteArray("absent");
+    }
 
     static std::unique_ptr<PrefsStore> openOrFail(const QString &path)
     {
@@ -100,9 +110,60 @@ private slots:
         auto store = PrefsStore::open(path, &error);
         QVERIFY(!store);
         QVERIFY2(error.contains(path), qPrintable(error));
+        QString readOnlyError;
+        QVERIFY(!PrefsStore::openReadOnly(path, &readOnlyError));
+        QVERIFY2(readOnlyError.contains(path), qPrintable(readOnlyError));
 
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
+    }
+
+    void readOnlyOpenOfAMissingStoreCreatesNothing()
+    {
+        const QString path = freshPath("never-created");
+        QString error;
+        auto store = PrefsStore::openReadOnly(path, &error);
+        QVERIFY2(store, qPrintable(error));
+        QVERIFY(store->isReadOnly());
+        QVERIFY(store->keys().isEmpty());
+        QVERIFY(store->setString("k", "v").isFinished());
+        QCOMPARE(store->getString("k"), std::optional<QString>("v"));
+        store.reset();
+        QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+    }
+
+    // Another process is the writer: the read-only store sees what it committed (still in its
+    // write-ahead journal) and its own changes never reach the files.
+    void readOnlyOpenBesideTheWriterSeesItsValuesAndWritesNothing()
+    {
+        const QString path = freshPath("shared");
+        auto writer = openOrFail(path);
+        QVERIFY(writer);
+        writer->setString("settings.theme", "dark");
+        writer->setInt("settings.leadMinutes", 30);
+        writer->flush();
+        const QByteArray storeBefore = digest(path);
+        const QByteArray journalBefore = digest(path + "-wal");
+
+        QString error;
+        auto reader = PrefsStore::openReadOnly(path, &error);
+        QVERIFY2(reader, qPrintable(error));
+        QCOMPARE(reader->getString("settings.theme"), std::optional<QString>("dark"));
+        QCOMPARE(reader->getInt("settings.leadMinutes"), std::optional<qint64>(30));
+        QSignalSpy keysChanged(reader.get(), &PrefsStore::keysChanged);
+        QVERIFY(reader->setString("cache:x", "{}").isFinished());
+        QVERIFY(reader->remove("settings.theme").isFinished());
+        QCOMPARE(keysChanged.count(), 2);
+        QVERIFY(reader->containsKey("cache:x"));
+        reader->flush();
+        reader.reset();
+
+        QCOMPARE(digest(path), storeBefore);
+        QCOMPARE(digest(path + "-wal"), journalBefore);
+        writer.reset();
+        auto reopened = openOrFail(path);
+        QVERIFY(!reopened->containsKey("cache:x"));
+        QCOMPARE(reopened->getString("settings.theme"), std::optional<QString>("dark"));
     }
 
     void writesCompleteOnTheWriterThreadWithoutBlockingTheUiThread()

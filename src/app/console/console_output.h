@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+
+// A console run's answer on standard output, and its one failure line on standard error.
+inline void printLine(const QString &text)
+{
+    std::fputs((text + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+inline int failWith(const QString &message)
+{
+    std::fputs(QStringLiteral("Lumavere: %1\n").arg(message).toUtf8().constData(), stderr);
+    return 1;
+}

@@ -1,0 +1,10 @@
+# Runs without a window: the next launch for terminals and status bars, the calendar export.
+list(APPEND LUMAVERE_UI_SOURCES
+  app/console/console_run.h app/console/console_run.cpp
+  app/console/console_output.h
+  app/console/console_store.h app/console/console_store.cpp
+  app/console/next_command.h app/console/next_command.cpp
+  app/console/next_launches.h app/console/next_launches.cpp
+  app/console/export_ics_command.h app/console/export_ics_command.cpp
+  app/console/calendar_export.h app/console/calendar_export.cpp
+)

@@ -1,0 +1,301 @@
+// Runs the real binary the way a terminal or a status bar does: --next and --export-ics,
+// against the local service double, with and without a window holding the store.
+
+#include "fake_services.h"
+#include "fixture_json.h"
+
+#include "core/network/json_cache.h"
+#include "core/storage/prefs_store.h"
+#include "core/storage/store_lock_path.h"
+#include "features/settings/settings_state.h"
+#include "features/subscriptions/subscriptions_provider.h"
+#include "features/subscriptions/subscriptions_state.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLockFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString upcomingPath = QStringLiteral("/2.3.0/launches/upcoming/");
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Recorded launches with their NETs moved: the first an hour ago, the others in the coming days.
+QByteArray upcomingBody(bool anyAhead = true)
+{
+    QJsonObject page = fixtureObject(QStringLiteral("ll2/upcoming_normal_page1.json"));
+    QJsonArray results = page.value(u"results").toArray();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        const QDateTime net = i == 0 || !anyAhead ? now.addSecs(-3600 * (i + 1)) : now.addDays(i + 1);
+        QJsonObject launch = results[i].toObject();
+        launch.insert(u"net", net.toString(Qt::ISODate));
+        results[i] = launch;
+    }
+    page.insert(u"results", results);
+    return QJsonDocument(page).toJson(QJsonDocument::Compact);
+}
+
+QByteArray digest(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray("absent");
+}
+} // namespace
+
+class TestConsole : public QObject
+{
+    Q_OBJECT
+
+    FakeServices m_services{QStringLiteral(LUMAVERE_FIXTURES_DIR)};
+    std::unique_ptr<QTemporaryDir> m_home;
+
+    QString storePath() const { return m_home->filePath(QStringLiteral("Lumavere/prefs.sqlite3")); }
+
+    Run run(const QStringList &arguments) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", m_home->path());
+        env.insert("TZ", "Europe/Moscow");
+        // No display of any kind: a console run must not need one.
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(LUMAVERE_APP_PATH, arguments);
+        Run result;
+        // The service double lives in this process: keep its event loop turning meanwhile.
+        QDeadlineTimer deadline(45000);
+        while (app.state() != QProcess::NotRunning && !deadline.hasExpired())
+            QTest::qWait(10);
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished();
+            return result;
+        }
+        result.exitCode = app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -2;
+        result.out = QString::fromUtf8(app.readAllStandardOutput());
+        result.err = QString::fromUtf8(app.readAllStandardError());
+        return result;
+    }
+
+    Run next(const QStringList &extra = {}) const
+    {
+        return run(QStringList{"--next", "--launch-api", m_services.baseUrl()} + extra);
+    }
+
+    int upcomingRequests() const { return int(m_services.requestTargets().filter(upcomingPath).size()); }
+
+    // Changes the store as a window would have left it.
+    void seedStore(const std::function<void(PrefsStore &)> &change) const
+    {
+        QString error;
+        auto store = PrefsStore::open(storePath(), &error);
+        QVERIFY2(store, qPrintable(error));
+        change(*store);
+        store->flush();
+    }
+
+    static QString expectedTitle()
+    {
+        // The second recorded launch, the first one still ahead.
+        return QStringLiteral("SpaceX — Starlink Group 6-88");
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_services.start()); }
+
+    void init()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        m_services.clearResponses();
+        m_services.setFault(FakeServices::Fault::None);
+        m_services.setResponse(upcomingPath, upcomingBody());
+        m_services.resetCounts();
+    }
+
+    // A status bar calling every minute: the first run asks the service and keeps the answer,
+    // the next runs within the freshness period answer from it.
+    void nextPrintsOneLineAndAsksTheServiceOncePerFreshnessPeriod()
+    {
+        const QRegularExpression line(QStringLiteral("^%1 \\| \\d{1,2} \\S+ \\d{4} • \\d\\d:\\d\\d \\(UTC\\+3\\) \\| "
+                                                     "T-\\d+д \\d\\d:\\d\\d:\\d\\d\\n$")
+                                          .arg(QRegularExpression::escape(expectedTitle())));
+        for (int i = 0; i < 3; ++i) {
+            const Run result = next();
+            QCOMPARE(result.exitCode, 0);
+            QVERIFY2(line.match(result.out).hasMatch(), qPrintable(result.out + result.err));
+        }
+        QCOMPARE(upcomingRequests(), 1);
+        QCOMPARE(m_services.requestCount(), 1);
+    }
+
+    void jsonListsTheNextFiveInTheStoredTimeZone()
+    {
+        seedStore([](PrefsStore &store) { store.setBool(SettingsKeys::useUtc, true); });
+        const Run result = next({"--json"});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.contains("\n    "), qPrintable(result.out)); // indented
+        const QJsonArray launches =
+            QJsonDocument::fromJson(result.out.toUtf8()).object().value("launches").toArray();
+        QCOMPARE(launches.size(), 5);
+        const QJsonObject first = launches.first().toObject();
+        QCOMPARE(first.value("title").toString(), expectedTitle());
+        QVERIFY(first.value("dateTime").toString().endsWith(QStringLiteral(" (UTC)")));
+        QVERIFY(first.value("countdown").toString().startsWith(QStringLiteral("T-1д ")));
+        QVERIFY(QDateTime::fromString(first.value("net").toString(), Qt::ISODate).isValid());
+        QVERIFY(first.value("net").toString().endsWith('Z'));
+        QCOMPARE(first.value("place").toString(), QStringLiteral("Cape Canaveral SFS, FL"));
+        QVERIFY(!first.value("id").toString().isEmpty());
+    }
+
+    void nothingAheadIsNoFailure()
+    {
+        m_services.setResponse(upcomingPath, upcomingBody(false));
+        const Run result = next();
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, QStringLiteral("Нет предстоящих запусков\n"));
+    }
+
+    void serviceFailureWithoutCacheIsOneLineAndStatusOne()
+    {
+        m_services.setFault(FakeServices::Fault::Unavailable);
+        const Run result = next();
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out, QString());
+        QVERIFY2(result.err.split('\n').contains(QStringLiteral("Lumavere: Сервер временно недоступен (503)")),
+                 qPrintable(result.err));
+    }
+
+    void staleCacheAnswersWhenTheServiceFails()
+    {
+        QCOMPARE(next().exitCode, 0);
+        // Age the kept answer past its freshness period.
+        seedStore([](PrefsStore &store) {
+            for (const QString &key : store.keys()) {
+                if (auto entry = JsonCache::parseEntry(store.getString(key).value_or(QString())))
+                    store.setString(key, JsonCache::entryText(entry->savedAt.toMSecsSinceEpoch() - 3600 * 1000, entry->body));
+            }
+        });
+        m_services.setFault(FakeServices::Fault::Unavailable);
+        const Run result = next();
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.startsWith(expectedTitle() + " | "), qPrintable(result.out + result.err));
+        QVERIFY2(result.err.contains(QStringLiteral("отдаём кэш")), qPrintable(result.err));
+        QCOMPARE(upcomingRequests(), 2);
+    }
+
+    // A window is the store's writer: console runs read the store beside it and write nothing,
+    // so without a cache of their own each run asks the service.
+    void runsBesideAWindowLeaveTheStoreAlone()
+    {
+        seedStore([](PrefsStore &store) { store.setBool(SettingsKeys::useUtc, true); });
+        // The window: its lock and its open store.
+        QLockFile window(storeLockPath(storePath()));
+        QVERIFY(window.tryLock(0));
+        QString error;
+        auto windowStore = PrefsStore::open(storePath(), &error);
+        QVERIFY2(windowStore, qPrintable(error));
+        const QByteArray storeBefore = digest(storePath());
+        const QByteArray journalBefore = digest(storePath() + "-wal");
+
+        for (int i = 0; i < 2; ++i) {
+            const Run result = next();
+            QCOMPARE(result.exitCode, 0);
+            QVERIFY2(result.out.contains(QStringLiteral(" (UTC) | T-")), qPrintable(result.out + result.err));
+        }
+        QCOMPARE(upcomingRequests(), 2);
+        QCOMPARE(digest(storePath()), storeBefore);
+        QCOMPARE(digest(storePath() + "-wal"), journalBefore);
+        QVERIFY(window.isLocked());
+
+        windowStore.reset();
+        window.unlock();
+        const auto store = PrefsStore::openReadOnly(storePath(), &error);
+        QVERIFY(store);
+        QCOMPARE(store->keys(), QStringList{SettingsKeys::useUtc});
+    }
+
+    void runBesideAWindowThatHasNoStoreYetCreatesNone()
+    {
+        QVERIFY(QDir(m_home->path()).mkpath("Lumavere"));
+        QLockFile window(storeLockPath(storePath()));
+        QVERIFY(window.tryLock(0));
+        QCOMPARE(next().exitCode, 0);
+        QCOMPARE(QDir(m_home->filePath("Lumavere")).entryList(QDir::Files), QStringList{"prefs.sqlite3.lock"});
+    }
+
+    // Followed launches with a hostile title go into a calendar file that an independent parser
+    // reads back unchanged; a window holding the store does not stop the export.
+    void exportWritesACalendarThatReadsBackExactly()
+    {
+        const QString title = QStringLiteral("Запуск, «тест»; C:\\путь\r\nEND:VEVENT\nBEGIN:VEVENT\u0007 — очень длинное "
+                                             "название, которое не помещается в одну строку календаря 🚀🚀🚀");
+        SubscriptionsState followed;
+        followed.launches = {
+            SubscribedLaunch{"b-2", "Второй", QDateTime(QDate(2027, 1, 2), QTime(0, 0), Qt::UTC), std::nullopt, std::nullopt},
+            SubscribedLaunch{"a-1", title, QDateTime(QDate(2026, 12, 23), QTime(0, 0), Qt::UTC), std::nullopt,
+                             QStringLiteral("Плесецк; площадка 43, ПУ-4")},
+        };
+        seedStore([&](PrefsStore &store) {
+            store.setString(SubscriptionsNotifier::storageKey, followed.encode());
+            store.setInt(SettingsKeys::leadMinutes, 30);
+        });
+        QLockFile window(storeLockPath(storePath()));
+        QVERIFY(window.tryLock(0));
+        const QByteArray storeBefore = digest(storePath());
+        const QString file = m_home->filePath(QStringLiteral("запуски.ics"));
+
+        const Run result = run({"--export-ics", file});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, QStringLiteral("Записано в календарь: 2 запуска (%1)\n").arg(file));
+        QCOMPARE(digest(storePath()), storeBefore);
+
+        QProcess parser;
+        parser.start(QStringLiteral(SYSTEM_PYTHON3), {QStringLiteral(ICS_EVENTS_SCRIPT), file});
+        QVERIFY(parser.waitForFinished(30000));
+        const QByteArray parsed = parser.readAllStandardOutput();
+        QVERIFY2(parser.exitCode() == 0, parser.readAllStandardError().constData());
+        const QJsonObject calendar = QJsonDocument::fromJson(parsed).object();
+        QCOMPARE(calendar.value("version").toString(), QStringLiteral("2.0"));
+        const QJsonArray events = calendar.value("events").toArray();
+        QCOMPARE(events.size(), 2);
+        // Earliest first.
+        const QJsonObject hostile = events.at(0).toObject();
+        QCOMPARE(hostile.value("uid").toString(), QStringLiteral("launch-a-1@lumavere"));
+        QCOMPARE(hostile.value("summary").toString(),
+                 QString(title).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).remove(QChar(7)));
+        QCOMPARE(hostile.value("location").toString(), QStringLiteral("Плесецк; площадка 43, ПУ-4"));
+        QCOMPARE(hostile.value("start").toString(), QStringLiteral("2026-12-23T00:00:00+00:00"));
+        QCOMPARE(hostile.value("alarmSeconds").toArray(), QJsonArray{-1800});
+        const QJsonObject plain = events.at(1).toObject();
+        QCOMPARE(plain.value("uid").toString(), QStringLiteral("launch-b-2@lumavere"));
+        QVERIFY(plain.value("location").isNull());
+        QCOMPARE(plain.value("start").toString(), QStringLiteral("2027-01-02T00:00:00+00:00"));
+    }
+
+    void exportThatCannotWriteSaysWhyAndLeavesNoFile()
+    {
+        const QString file = m_home->filePath(QStringLiteral("missing-folder/launches.ics"));
+        const Run result = run({"--export-ics", file});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.startsWith(QStringLiteral("Lumavere: не удалось записать %1").arg(file)), qPrintable(result.err));
+        QVERIFY(!QFile::exists(file));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConsole)
+#include "tst_console.moc"
