@@ -5,6 +5,7 @@
 #include "app/qml_module.h"
 #include "app/russian_locale.h"
 #include "app/startup_scope.h"
+#include "app/window_icon.h"
 #include "build_settings.h"
 #include "core/network/network_providers.h"
 #include "core/qml/engine_scope.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Lumavere"));
     app.setApplicationDisplayName(QStringLiteral("Lumavere"));
     app.setDesktopFileName(QString::fromLatin1(BuildSettings::desktopEntryName));
+    app.setWindowIcon(applicationIcon());
 
     installRussianLocale(app);
 

@@ -6,6 +6,7 @@ list(APPEND LUMAVERE_UI_SOURCES
   app/command_line.h app/command_line.cpp
   app/headless_rendering.h app/headless_rendering.cpp
   app/russian_locale.h app/russian_locale.cpp
+  app/window_icon.h app/window_icon.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   app/Main.qml
