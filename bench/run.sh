@@ -8,7 +8,7 @@ build="${LUMAVERE_BENCH_BUILD_DIR:-$root/build-bench}"
 "$root/scripts/install-deps.sh"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMAVERE_BUILD_BENCH=ON \
-  -DLUMAVERE_BUILD_TESTS=OFF -DLUMAVERE_BUILD_TOOLS=OFF >/dev/null
+  -DLUMAVERE_BUILD_TESTS=OFF -DLUMAVERE_BUILD_TOOLS=ON >/dev/null
 targets=()
 for dir in "$root"/bench/*/; do
   name="bench_$(basename "$dir")"
