@@ -14,6 +14,7 @@ packages=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qtcore
   libgl-dev libvulkan-dev systemd dbus
   libbenchmark-dev python3 python3-icalendar
+  desktop-file-utils appstream
   "$@"
 )
 

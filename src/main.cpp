@@ -8,6 +8,7 @@
 #include "app/service_overrides.h"
 #include "app/single_instance.h"
 #include "app/startup_scope.h"
+#include "app/window_icon.h"
 #include "build_settings.h"
 #include "core/network/network_providers.h"
 #include "core/qml/engine_scope.h"
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Lumavere"));
     app.setApplicationDisplayName(QStringLiteral("Lumavere"));
     app.setDesktopFileName(QString::fromLatin1(BuildSettings::desktopEntryName));
+    app.setWindowIcon(applicationIcon());
 
     installRussianLocale(app);
 

@@ -10,6 +10,7 @@ list(APPEND LUMAVERE_UI_SOURCES
   app/single_instance.h app/single_instance.cpp
   app/window_size.h app/window_size.cpp
   app/window_size_memory.h app/window_size_memory.cpp
+  app/window_icon.h app/window_icon.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   app/Main.qml

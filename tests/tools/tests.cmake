@@ -28,3 +28,13 @@ if(TARGET lumavere_fake_services)
     LIBS lumavere_fake_services)
   target_include_directories(tst_local_pictures PRIVATE ${PROJECT_SOURCE_DIR}/tools/gallery)
 endif()
+
+# `cmake --install` gives the program, its desktop entry, metadata and icons, and the desktop's
+# validators accept them.
+add_test(NAME install_passes_desktop_validators
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_install.py
+    --build ${CMAKE_BINARY_DIR} --source ${PROJECT_SOURCE_DIR}
+    --work ${CMAKE_CURRENT_BINARY_DIR}/install_check
+    --app-id ${LUMAVERE_APP_ID} --version ${PROJECT_VERSION})
+set_tests_properties(install_passes_desktop_validators PROPERTIES TIMEOUT 120
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")

@@ -1,12 +1,12 @@
 #include "core/widgets/network_image_cache.h"
 
 #include "core/widgets/image_url_policy.h"
+#include "core/widgets/picture_disk_cache.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
@@ -26,10 +26,7 @@ QString defaultDiskCacheDirectory()
 QNetworkAccessManager *makeCachingNetwork(QObject *parent, const QString &directory)
 {
     auto *network = new QNetworkAccessManager(parent);
-    auto *disk = new QNetworkDiskCache(network);
-    disk->setCacheDirectory(directory);
-    disk->setMaximumCacheSize(kDiskCacheBytes);
-    network->setCache(disk);
+    network->setCache(new PictureDiskCache(directory, kDiskCacheBytes, network));
     return network;
 }
 

@@ -8,6 +8,7 @@ list(APPEND LUMAVERE_UI_SOURCES
   core/widgets/image_url_policy.h core/widgets/image_url_policy.cpp
   core/widgets/network_image_cache.h core/widgets/network_image_cache.cpp
   core/widgets/network_image.h core/widgets/network_image.cpp
+  core/widgets/picture_disk_cache.h core/widgets/picture_disk_cache.cpp
   core/widgets/orbit_mark.h core/widgets/orbit_mark.cpp
   core/widgets/avatar_abbreviation.h core/widgets/avatar_abbreviation.cpp
   core/widgets/widget_rules.h core/widgets/widget_rules.cpp

@@ -1,5 +1,7 @@
 #include "features/notifications/notification_service.h"
 
+#include "build_settings.h"
+
 #include "future_results.h"
 #include "fake_reminder_facility.h"
 
@@ -73,7 +75,7 @@ private slots:
         awaitDone(service.init());
         QCOMPARE(facility->initializeCalls, 1);
         QCOMPARE(facility->identity.appName, QStringLiteral("Lumavere"));
-        QCOMPARE(facility->identity.appUserModelId, QStringLiteral("com.lumavere.lumavere"));
+        QCOMPARE(facility->identity.appUserModelId, QString::fromLatin1(BuildSettings::desktopEntryName));
         QVERIFY(!facility->identity.activatorGuid.isEmpty());
     }
 
