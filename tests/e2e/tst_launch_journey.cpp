@@ -79,8 +79,8 @@ QList<QRectF> traceFlight(const AppHarness &app, const std::function<void()> &tr
     trigger();
     if (quietMs > 0)
         QTest::qWait(quietMs);
-    else
-        QTest::qWaitFor([&] { return !frames.isEmpty() && !app.find(QStringLiteral("heroFlight")); }, 5000);
+    else if (!QTest::qWaitFor([&] { return !frames.isEmpty() && !app.find(QStringLiteral("heroFlight")); }, 5000))
+        qWarning("the flight did not end within 5 s");
     return frames;
 }
 

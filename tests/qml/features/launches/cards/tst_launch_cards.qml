@@ -34,8 +34,8 @@ TestCase {
               before: "T-00:00:02", after: "T-00:00:01", switching: [9] },
             { tag: "two digits", from: "2026-01-10T11:59:50Z", to: "2026-01-10T11:59:51Z",
               before: "T-00:00:10", after: "T-00:00:09", switching: [8, 9] },
-            { tag: "minute boundary", from: "2026-01-10T11:58:59Z", to: "2026-01-10T11:59:00Z",
-              before: "T-00:01:01", after: "T-00:01:00", switching: [9] },
+            { tag: "minute boundary", from: "2026-01-10T11:59:00Z", to: "2026-01-10T11:59:01Z",
+              before: "T-00:01:00", after: "T-00:00:59", switching: [6, 8, 9] },
             { tag: "across lift-off", from: "2026-01-10T12:00:00Z", to: "2026-01-10T12:00:01Z",
               before: "T-00:00:00", after: "T+00:00:01", switching: [1, 9] },
         ];
