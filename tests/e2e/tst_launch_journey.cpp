@@ -183,6 +183,7 @@ private slots:
         QVERIFY(services.start());
         QTemporaryDir store;
         AppHarness app(store.path(), services.baseUrl());
+        app.window()->resize(400, 860); // the hero card and the first rows above the fold
         QTRY_COMPARE_WITH_TIMEOUT(launchIdOf(app.find(opener)), upcomingIds().at(listIndex), 10000);
         QQuickItem *card = app.find(opener);
         QQuickItem *cardPicture = childNamed(card, picture);
@@ -225,6 +226,7 @@ private slots:
         QVERIFY(services.start());
         QTemporaryDir store;
         AppHarness app(store.path(), services.baseUrl());
+        app.window()->resize(400, 860); // the hero card and the first rows above the fold
         QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("heroCard")), 10000);
         QTest::qWait(1200);
         const QRectF cardRect = sceneRectOf(childNamed(app.find(QStringLiteral("heroCard")), QStringLiteral("heroImage")));

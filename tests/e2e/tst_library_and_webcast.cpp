@@ -68,6 +68,8 @@ class TestLibraryAndWebcast : public QObject
     void start()
     {
         m_app = new AppHarness(m_store->path(), m_services->baseUrl());
+        // Tall enough for three news cards to be built.
+        m_app->window()->resize(400, 860);
         m_app->window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
     }

@@ -95,6 +95,8 @@ private slots:
         QVERIFY(m_services->start());
         m_store = new QTemporaryDir;
         m_app = new AppHarness(m_store->path(), m_services->baseUrl());
+        // Tall enough for the article results to be built below the launch results.
+        window()->resize(400, 860);
         window()->show();
         window()->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(window()));

@@ -50,9 +50,6 @@ public:
         if (m_engine->rootObjects().isEmpty())
             qFatal("the window did not load");
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        // The phone-like column the whole-window tests are written for; the window's own default is
-        // fitted to the screen, and the offscreen platform's screen is only 600 high.
-        m_window->resize(400, 860);
     }
 
     ~AppHarness()
