@@ -3,7 +3,7 @@ import Lumavere
 import Gallery
 import ".."
 
-// The payload tab: payloads, the booster and its landing, the specifications.
+// The payload tab: payloads, the booster and its landing, the rocket's figures.
 GalleryColumn {
     property int gallerySettleMs: 1400
     readonly property var upcoming: Fixtures.launches("ll2/upcoming_normal_page1.json")

@@ -70,7 +70,7 @@ public:
     Q_INVOKABLE QString rocketLine(const QVariant &configuration) const;
     Q_INVOKABLE QString updatesCountLabel(int count) const;
 
-    // [{label, value}] for the specification grid.
+    // [{label, value}] for the rocket's figures grid.
     Q_INVOKABLE QVariantList rocketSpecs(const Launch &launch) const;
     Q_INVOKABLE QString rocketSpecsTitle(const Launch &launch) const;
     // `stage` is a LauncherStage, `payload` a PayloadFlight.
