@@ -1,6 +1,7 @@
 // Measures the CPU cost of live countdowns: 30 launch rows shown for a while
 // with countdowns, and the same window without them, in one run.
 #include "cpu_time.h"
+#include "run_events.h"
 #include "fake_services.h"
 #include "fixture_loader.h"
 #include "no_reminder_facility.h"
@@ -26,13 +27,6 @@
 #include <cstdio>
 
 namespace {
-
-void runEventsFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // CPU seconds used per second of wall time while the window stays up.
 double measure(QQmlEngine &engine, const QVariantList &launches, bool countdowns, int seconds)

@@ -5,6 +5,7 @@
 #include "app_harness.h"
 #include "local_pictures.h"
 #include "resident_memory.h"
+#include "run_events.h"
 
 #include "app/headless_rendering.h"
 #include "core/widgets/network_image_cache.h"
@@ -28,13 +29,6 @@
 namespace {
 
 const QString kFixtures = QStringLiteral(LUMAVERE_FIXTURES_DIR);
-
-void runEventsFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 int intArgument(const QStringList &arguments, const QString &name, int fallback)
 {
