@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/console/console_run.h"
+#include "app/console/window_next_query.h"
 #include "app/qml_module.h"
 #include "app/russian_locale.h"
 #include "app/service_overrides.h"
@@ -94,6 +95,8 @@ int main(int argc, char *argv[])
     ProviderScope scope;
     injectStartupServices(scope, store.release(), reminders);
     overrideServiceAddresses(scope, commandLine);
+    // A --next run beside this window is answered from the window's own cache.
+    instance->answerQueriesWith([&scope, &app](const QByteArray &line) { return answerNextQuery(scope, line, &app); });
 
     loadAppFonts();
     QQmlApplicationEngine engine;

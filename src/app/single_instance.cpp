@@ -13,35 +13,40 @@
 #include <QThread>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 const QByteArray raiseRequest = QByteArrayLiteral("raise\n");
 const QByteArray requestTaken = QByteArrayLiteral("ok\n");
-constexpr qint64 longestRequest = 64;
+// Room for a query naming a service address; anything longer is not ours.
+constexpr qint64 longestRequest = 4096;
+// How long a start waits for a window to say it comes forward.
+constexpr int raiseAnswerMs = 5000;
 
 void sayError(const QString &text)
 {
     std::fputs(qPrintable(QStringLiteral("Lumavere: %1\n").arg(text)), stderr);
 }
 
-// Asks the window listening on `name` to come forward; true once it has said it will.
-bool askWindowToComeForward(const QString &name)
+std::optional<QByteArray> askServer(const QString &name, const QByteArray &request, int waitMs)
 {
+    const QDeadlineTimer deadline(waitMs);
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(1000))
-        return false;
-    socket.write(raiseRequest);
+        return std::nullopt;
+    socket.write(request);
     if (!socket.waitForBytesWritten(1000))
-        return false;
+        return std::nullopt;
     // A window busy building its screens answers late, but it does answer.
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(5000))
-            return false;
+        if (socket.state() != QLocalSocket::ConnectedState || deadline.hasExpired()
+            || !socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+            return std::nullopt;
     }
-    return socket.readLine() == requestTaken;
+    return socket.readLine();
 }
 
 std::unique_ptr<QLocalServer> listenOn(const QString &name)
@@ -93,7 +98,7 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const QString &storePath, 
             sayError(QStringLiteral("не удалось занять %1").arg(storeLockPath(storePath)));
             return nullptr;
         }
-        if (askWindowToComeForward(name)) {
+        if (askServer(name, raiseRequest, raiseAnswerMs) == requestTaken) {
             *exitCode = 0;
             return nullptr;
         }
@@ -118,6 +123,16 @@ void SingleInstance::raiseOnRequest(QWindow *window)
     m_window = window;
 }
 
+void SingleInstance::answerQueriesWith(QueryAnswerer answerer)
+{
+    m_answerer = std::move(answerer);
+}
+
+std::optional<QByteArray> SingleInstance::ask(const QString &storePath, const QByteArray &request, int waitMs)
+{
+    return askServer(serverName(storePath), request, waitMs);
+}
+
 void SingleInstance::answerNewConnections()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
@@ -135,12 +150,28 @@ void SingleInstance::answer(QLocalSocket *socket)
             socket->abort();
         return;
     }
-    if (socket->readLine(longestRequest) == raiseRequest) {
+    // One request a connection.
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    const QByteArray line = socket->readLine(longestRequest);
+    if (line == raiseRequest) {
         // A request during start-up needs nothing more: the window appears in front.
         bringWindowForward();
         socket->write(requestTaken);
+        socket->disconnectFromServer();
+        return;
     }
-    socket->disconnectFromServer();
+    if (!m_answerer || !line.endsWith('\n')) {
+        socket->disconnectFromServer();
+        return;
+    }
+    // The asker may give up and go before the answer is ready.
+    const QPointer<QLocalSocket> asker(socket);
+    m_answerer(line).then(this, [asker](const QByteArray &reply) {
+        if (!asker)
+            return;
+        asker->write(reply);
+        asker->disconnectFromServer();
+    });
 }
 
 void SingleInstance::bringWindowForward()

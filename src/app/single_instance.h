@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -32,6 +36,14 @@ public:
 
     // The window brought forward when another start asks for it.
     void raiseOnRequest(QWindow *window);
+    // Answers the other request lines a later run sends; an empty answer leaves the run to
+    // manage by itself.
+    using QueryAnswerer = std::function<QFuture<QByteArray>(const QByteArray &line)>;
+    void answerQueriesWith(QueryAnswerer answerer);
+
+    // Sends one request line to the window of the store at `storePath` and gives its one-line
+    // answer; none when no window listens, it answers nothing, or not within `waitMs`.
+    static std::optional<QByteArray> ask(const QString &storePath, const QByteArray &request, int waitMs);
 
     // The local socket of the window of the store at `storePath`.
     static QString serverName(const QString &storePath);
@@ -45,4 +57,5 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_server;
     QPointer<QWindow> m_window;
+    QueryAnswerer m_answerer;
 };

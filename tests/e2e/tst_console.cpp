@@ -62,19 +62,27 @@ class TestConsole : public QObject
 
     FakeServices m_services{QStringLiteral(LUMAVERE_FIXTURES_DIR)};
     std::unique_ptr<QTemporaryDir> m_home;
+    // The session's runtime folder, where a window listens.
+    std::unique_ptr<QTemporaryDir> m_runtime;
 
     QString storePath() const { return m_home->filePath(QStringLiteral("Lumavere/prefs.sqlite3")); }
 
-    Run run(const QStringList &arguments) const
+    QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", m_home->path());
+        env.insert("XDG_RUNTIME_DIR", m_runtime->path());
         env.insert("TZ", "Europe/Moscow");
         // No display of any kind: a console run must not need one.
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(name);
+        return env;
+    }
+
+    Run run(const QStringList &arguments) const
+    {
         QProcess app;
-        app.setProcessEnvironment(env);
+        app.setProcessEnvironment(environment());
         app.start(LUMAVERE_APP_PATH, arguments);
         Run result;
         // The service double lives in this process: keep its event loop turning meanwhile.
@@ -95,6 +103,37 @@ class TestConsole : public QObject
     Run next(const QStringList &extra = {}) const
     {
         return run(QStringList{"--next", "--launch-api", m_services.baseUrl()} + extra);
+    }
+
+    // A real window on the same data, rendering off screen, once it has kept the upcoming list
+    // it asked the service for.
+    std::unique_ptr<QProcess> startWindow(const QString &launchApi) const
+    {
+        auto window = std::make_unique<QProcess>();
+        QProcessEnvironment env = environment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QUICK_BACKEND", "software");
+        window->setProcessEnvironment(env);
+        window->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        window->start(LUMAVERE_APP_PATH, {"--launch-api", launchApi, "--news-api", m_services.baseUrl()});
+        window->waitForStarted();
+        QDeadlineTimer deadline(60000);
+        while (!keptUpcomingList() && window->state() == QProcess::Running && !deadline.hasExpired())
+            QTest::qWait(50);
+        return window;
+    }
+
+    bool keptUpcomingList() const
+    {
+        QString error;
+        const auto store = PrefsStore::openReadOnly(storePath(), &error);
+        return store && !store->keys().filter(upcomingPath).isEmpty();
+    }
+
+    static void stop(QProcess &window)
+    {
+        window.kill();
+        window.waitForFinished();
     }
 
     int upcomingRequests() const { return int(m_services.requestTargets().filter(upcomingPath).size()); }
@@ -121,6 +160,7 @@ private slots:
     void init()
     {
         m_home = std::make_unique<QTemporaryDir>();
+        m_runtime = std::make_unique<QTemporaryDir>();
         m_services.clearResponses();
         m_services.setFault(FakeServices::Fault::None);
         m_services.setResponse(upcomingPath, upcomingBody());
@@ -198,8 +238,47 @@ private slots:
         QCOMPARE(upcomingRequests(), 2);
     }
 
-    // A window is the store's writer: console runs read the store beside it and write nothing,
-    // so without a cache of their own each run asks the service.
+    // A running window answers for the runs beside it from the list it already keeps: a status
+    // bar polling every minute costs the service nothing more than the window alone.
+    void runsBesideARunningWindowAskTheWindow()
+    {
+        seedStore([](PrefsStore &store) { store.setBool(SettingsKeys::useUtc, true); });
+        const auto window = startWindow(m_services.baseUrl());
+        QVERIFY(keptUpcomingList());
+        QCOMPARE(upcomingRequests(), 1);
+
+        for (int i = 0; i < 3; ++i) {
+            const Run result = next();
+            QCOMPARE(result.exitCode, 0);
+            QVERIFY2(result.out.startsWith(expectedTitle() + " | ") && result.out.contains(QStringLiteral(" (UTC) | T-")),
+                     qPrintable(result.out + result.err));
+        }
+        const Run json = next({"--json"});
+        QCOMPARE(json.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(json.out.toUtf8()).object().value("launches").toArray().size(), 5);
+        QCOMPARE(upcomingRequests(), 1);
+        QCOMPARE(window->state(), QProcess::Running);
+        stop(*window);
+    }
+
+    // A run for another launch service than the window's does not take the window's answer.
+    void aWindowOnAnotherServiceLeavesTheRunToItself()
+    {
+        FakeServices windowService{QStringLiteral(LUMAVERE_FIXTURES_DIR)};
+        QVERIFY(windowService.start());
+        windowService.setResponse(upcomingPath, upcomingBody(false));
+        const auto window = startWindow(windowService.baseUrl());
+        QVERIFY(keptUpcomingList());
+
+        const Run result = next();
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.startsWith(expectedTitle() + " | "), qPrintable(result.out + result.err));
+        QCOMPARE(upcomingRequests(), 1);
+        stop(*window);
+    }
+
+    // Whatever holds the store without answering (a window still starting, another run), runs
+    // beside it read the store and write nothing, so each of them asks the service.
     void runsBesideAWindowLeaveTheStoreAlone()
     {
         seedStore([](PrefsStore &store) { store.setBool(SettingsKeys::useUtc, true); });

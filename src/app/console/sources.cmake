@@ -5,6 +5,8 @@ list(APPEND LUMAVERE_UI_SOURCES
   app/console/console_store.h app/console/console_store.cpp
   app/console/next_command.h app/console/next_command.cpp
   app/console/next_launches.h app/console/next_launches.cpp
+  app/console/next_report.h app/console/next_report.cpp
+  app/console/window_next_query.h app/console/window_next_query.cpp
   app/console/export_ics_command.h app/console/export_ics_command.cpp
   app/console/calendar_export.h app/console/calendar_export.cpp
 )
