@@ -1,5 +1,5 @@
-// Start-up: each step finishes before the next begins, and the window is
-// built only once the preferences store and the reminder service are ready.
+// Start-up: each step finishes before the next begins (only the fonts load beside them), and
+// the window is built only once the preferences store and the reminder service are ready.
 
 #include "app/command_line.h"
 #include "app/console/console_run.h"
@@ -9,6 +9,7 @@
 #include "app/service_overrides.h"
 #include "app/single_instance.h"
 #include "app/startup_scope.h"
+#include "app/startup_trace.h"
 #include "app/window_icon.h"
 #include "build_settings.h"
 #include "core/network/network_providers.h"
@@ -24,9 +25,11 @@
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QWindow>
 
 #include <cstdio>
+#include <future>
 
 namespace {
 
@@ -60,6 +63,7 @@ int main(int argc, char *argv[])
         return runConsole(argc, argv);
     chooseHeadlessPlatformWhenNoDisplay();
     QGuiApplication app(argc, argv);
+    StartupTrace::mark("application");
     app.setApplicationName(QStringLiteral("Lumavere"));
     app.setApplicationDisplayName(QStringLiteral("Lumavere"));
     app.setDesktopFileName(QString::fromLatin1(BuildSettings::desktopEntryName));
@@ -78,17 +82,23 @@ int main(int argc, char *argv[])
     const std::unique_ptr<SingleInstance> instance = SingleInstance::claim(storePath, &claimExit);
     if (!instance)
         return claimExit;
+    // The fonts load on a thread of their own while the store opens and the reminder service
+    // asks the system; the window needs them, those steps do not.
+    std::future<bool> fonts = std::async(std::launch::async, loadAppFonts);
+
     QString storeError;
     std::unique_ptr<PrefsStore> store = PrefsStore::open(storePath, &storeError);
     if (!store) {
         std::fprintf(stderr, "Lumavere: %s\n", qPrintable(storeError));
         return 1;
     }
+    StartupTrace::mark("store-open");
 
     // Where this machine cannot deliver reminders the service says so once and carries on
     // with reminders unavailable; following launches still works.
     auto *reminders = new NotificationService(sharedReminderFacility());
     await(reminders->init());
+    StartupTrace::mark("reminders-ready");
 
     // No system interface style to request on the desktop.
 
@@ -98,7 +108,8 @@ int main(int argc, char *argv[])
     // A --next run beside this window is answered from the window's own cache.
     instance->answerQueriesWith([&scope, &app](const QByteArray &line) { return answerNextQuery(scope, line, &app); });
 
-    loadAppFonts();
+    fonts.wait();
+    StartupTrace::mark("fonts-loaded");
     QQmlApplicationEngine engine;
     engine.setUiLanguage(QStringLiteral("ru"));
     useLumavereModule(engine);
@@ -107,6 +118,8 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/Lumavere/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    StartupTrace::mark("qml-loaded");
+    StartupTrace::markFirstFrames(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
     instance->raiseOnRequest(qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
     return app.exec();
 }

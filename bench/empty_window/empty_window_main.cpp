@@ -5,6 +5,7 @@
 #include "resident_memory.h"
 
 #include "app/headless_rendering.h"
+#include "app/startup_trace.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
         if (firstFrameMs >= 0)
             return;
         firstFrameMs = sinceStart.elapsed();
+        StartupTrace::mark("first-frame");
         QTimer::singleShot(500, &app, &QCoreApplication::quit); // whatever settles after it
     });
     QTimer::singleShot(20000, &app, &QCoreApplication::quit); // a frame that never comes

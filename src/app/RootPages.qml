@@ -8,9 +8,10 @@ StackView {
     id: root
 
     property Component shell
-    property Component launchDetailPage
-    property Component webcastPage
-    property Component notFoundPage
+    // Each a Component or the address of its file.
+    property var launchDetailPage
+    property var webcastPage
+    property var notFoundPage
 
     initialItem: shell
 

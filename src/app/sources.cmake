@@ -3,6 +3,7 @@ list(APPEND LUMAVERE_UI_SOURCES
   app/system_appearance.h app/system_appearance.cpp
   app/qml_module.h app/qml_module.cpp
   app/startup_scope.h app/startup_scope.cpp
+  app/startup_trace.h app/startup_trace.cpp
   app/command_line.h app/command_line.cpp
   app/service_overrides.h app/service_overrides.cpp
   app/headless_rendering.h app/headless_rendering.cpp

@@ -9,7 +9,8 @@ Item {
     id: branch
 
     property bool active: false
-    property Component page
+    // The section's screen: a Component, or the address of its file.
+    property var page
     readonly property bool built: loader.status === Loader.Ready
     property real progress: 0
 
@@ -46,7 +47,7 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
-        active: branch.page !== null && (branch.active || status === Loader.Ready)
+        active: !!branch.page && (branch.active || status === Loader.Ready)
         sourceComponent: StackView {
             initialItem: branch.page
         }

@@ -7,8 +7,8 @@ import Lumavere
 Item {
     id: shell
 
-    // One page component per section, in bar order.
-    property list<Component> pages
+    // One screen per section, in bar order: a Component or the address of its file.
+    property var pages: []
     readonly property bool wide: width > 720
     readonly property real columnWidth: wide ? Math.min(width, 560) : width
 

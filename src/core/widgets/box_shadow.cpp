@@ -1,13 +1,16 @@
 #include "core/widgets/box_shadow.h"
 
-#include "core/widgets/box_blur.h"
+#include "core/widgets/shadow_drawing.h"
 
-#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <cmath>
 
 BoxShadow::BoxShadow(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
+    setFlag(ItemHasContents);
     connect(this, &BoxShadow::appearanceChanged, this, &BoxShadow::followParent);
     followParent();
 }
@@ -52,7 +55,7 @@ void BoxShadow::itemChange(ItemChange change, const ItemChangeData &value)
         }
         followParent();
     }
-    QQuickPaintedItem::itemChange(change, value);
+    QQuickItem::itemChange(change, value);
 }
 
 void BoxShadow::followParent()
@@ -65,35 +68,29 @@ void BoxShadow::followParent()
     update();
 }
 
-void BoxShadow::paint(QPainter *painter)
+QSGNode *BoxShadow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    if (m_color.alpha() == 0 || width() <= 0 || height() <= 0)
-        return;
+    auto *node = static_cast<QSGImageNode *>(oldNode);
     const qreal m = margin();
-    const QRectF box(m, m, width() - 2 * m, height() - 2 * m);
-    if (box.width() <= 0 || box.height() <= 0)
-        return;
-    const QSize size(int(std::ceil(width())), int(std::ceil(height())));
-    if (m_mask.isNull() || m_maskSize != size || m_maskRadius != m_radius || m_maskBlur != m_blurRadius) {
-        m_mask = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_mask.fill(Qt::transparent);
-        QPainter p(&m_mask);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        const qreal r = std::min(m_radius, std::min(box.width(), box.height()) / 2);
-        p.drawRoundedRect(box, r, r);
-        p.end();
-        // A blur radius b corresponds to a deviation of about b / sqrt(3) + 0.5.
-        gaussianBlur(m_mask, m_blurRadius * 0.57735 + 0.5);
-        m_maskSize = size;
-        m_maskRadius = m_radius;
-        m_maskBlur = m_blurRadius;
+    const QSizeF box(width() - 2 * m, height() - 2 * m);
+    if (m_color.alpha() == 0 || box.width() <= 0 || box.height() <= 0) {
+        delete node;
+        m_shownKey.clear();
+        return nullptr;
     }
-    QImage tinted = m_mask;
-    QPainter p(&tinted);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(tinted.rect(), m_color);
-    p.end();
-    painter->drawImage(QPointF(0, 0), tinted);
+    const ShadowShape shape{QSize(int(std::ceil(width())), int(std::ceil(height()))), m, m_radius, m_blurRadius,
+                            m_color, window()->effectiveDevicePixelRatio()};
+    const QString key = shape.key();
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        m_shownKey.clear();
+    }
+    if (key != m_shownKey) {
+        const QImage drawing = sharedShadowDrawing(shape);
+        node->setTexture(window()->createTextureFromImage(drawing));
+        node->setRect(QRectF(QPointF(0, 0), QSizeF(shape.size)));
+        m_shownKey = key;
+    }
+    return node;
 }

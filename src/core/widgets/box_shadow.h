@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QImage>
+#include <QColor>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 // The blurred drop shadow of its parent, a rounded box. Declare it as a child
 // of the box with z: -1 so it paints beneath it; it places and sizes itself
 // around the parent. Drawn in software, so it looks the same with every scene
-// graph backend.
-class BoxShadow : public QQuickPaintedItem
+// graph backend; shadows of the same shape share one drawing (the rows of a
+// list blur once between them), shown as a texture.
+class BoxShadow : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,13 +34,12 @@ public:
     qreal offsetY() const { return m_offsetY; }
     void setOffsetY(qreal offset);
 
-    void paint(QPainter *painter) override;
-
 signals:
     void appearanceChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
 
 private:
     void setAndRepaint(qreal &field, qreal value);
@@ -52,8 +52,5 @@ private:
     qreal m_offsetX = 0;
     qreal m_offsetY = 0;
     QPointer<QQuickItem> m_box;
-    QImage m_mask; // blurred coverage of the box; rebuilt when shape or size changes
-    QSize m_maskSize;
-    qreal m_maskRadius = -1;
-    qreal m_maskBlur = -1;
+    QString m_shownKey; // the drawing the node shows now
 };

@@ -2,6 +2,7 @@
 list(APPEND LUMAVERE_UI_SOURCES
   core/widgets/box_blur.h core/widgets/box_blur.cpp
   core/widgets/box_shadow.h core/widgets/box_shadow.cpp
+  core/widgets/shadow_drawing.h core/widgets/shadow_drawing.cpp
   core/widgets/corner_radii.h core/widgets/corner_radii.cpp
   core/widgets/rounded_painted_item.h core/widgets/rounded_painted_item.cpp
   core/widgets/gradient_box.h core/widgets/gradient_box.cpp

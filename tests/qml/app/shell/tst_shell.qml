@@ -7,17 +7,17 @@ Item {
     width: 400
     height: 560
 
+    Component { id: page0; Item { objectName: "page0" } }
+    Component { id: page1; Item { objectName: "page1" } }
+    Component { id: page2; Item { objectName: "page2" } }
+    Component { id: page3; Item { objectName: "page3" } }
+    Component { id: page4; Item { objectName: "page4" } }
+
     Component {
         id: shellComponent
         AppShell {
             height: 560
-            pages: [
-                Component { Item { objectName: "page0" } },
-                Component { Item { objectName: "page1" } },
-                Component { Item { objectName: "page2" } },
-                Component { Item { objectName: "page3" } },
-                Component { Item { objectName: "page4" } }
-            ]
+            pages: [page0, page1, page2, page3, page4]
         }
     }
 
