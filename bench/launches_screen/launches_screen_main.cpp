@@ -6,6 +6,7 @@
 #include "cpu_time.h"
 #include "fake_services.h"
 #include "fixture_json.h"
+#include "run_events.h"
 
 #include "app/headless_rendering.h"
 #include "core/clock/now_provider.h"
@@ -58,12 +59,13 @@ double measure(FakeServices &services, bool clockTicking, int seconds)
     if (!view)
         qFatal("the Launches section has no «Показать ещё»");
     view->setProperty("showAll", true);
-    QTest::qWait(2500); // entrances and pictures settle
+    runEventsFor(2500); // entrances and pictures settle
 
+    // A plain event loop, as the application's own: QTest's waiting wakes every 10 ms.
     QElapsedTimer wall;
     const double cpuStart = processCpuSeconds();
     wall.start();
-    QTest::qWait(seconds * 1000);
+    runEventsFor(seconds * 1000);
     return (processCpuSeconds() - cpuStart) / (double(wall.nsecsElapsed()) / 1e9);
 }
 

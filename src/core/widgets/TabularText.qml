@@ -5,7 +5,8 @@ import Lumavere
 // figures do, so values such as «T-00:10:00» and «T+11:11:11» are equally wide and line up.
 // With `animateChanges` each cell whose glyph changes slides its new glyph down into
 // place while the old one slides up and fades; cells that keep their glyph stay still,
-// so a ticking value redraws only the glyphs that change and never re-lays out.
+// so a ticking value redraws only the glyphs that change and never re-lays out. Out of
+// the window (a row scrolled away) glyphs change without animating, costing no frames.
 Row {
     id: root
 
@@ -35,6 +36,16 @@ Row {
     }
     readonly property real signWidth: Math.max(metrics.advanceWidth("+"), metrics.advanceWidth("-"))
 
+    // Asked once per changed glyph, not bound: a binding would follow every scroll step.
+    function showsInWindow() {
+        const window = root.Window.window;
+        if (!window || !root.visible)
+            return false;
+        const corner = root.mapToItem(null, 0, 0);
+        return corner.x < window.width && corner.x + root.width > 0
+            && corner.y < window.height && corner.y + root.height > 0;
+    }
+
     Repeater {
         model: root.text.length
         delegate: Item {
@@ -57,8 +68,10 @@ Row {
                     return;
                 previous = shown;
                 shown = glyph;
-                if (root.animateChanges && previous !== "")
+                if (root.animateChanges && previous !== "" && root.showsInWindow())
                     switchAnimation.restart();
+                else if (switchAnimation.running)
+                    switchAnimation.complete();
             }
 
             // Animators move and fade the two glyphs without evaluating a binding per frame.

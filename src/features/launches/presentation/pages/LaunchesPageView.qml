@@ -224,6 +224,7 @@ Item {
             }
 
             Column {
+                id: rowsColumn
                 objectName: "launchRows"
                 visible: !root.error
                 Layout.fillWidth: true
@@ -233,23 +234,35 @@ Item {
                 Repeater {
                     id: rows
                     model: root.error ? 0 : root.shownCount
-                    delegate: LaunchRow {
-                        id: row
+                    // Each row keeps its place in the column; a row more than a screen away
+                    // from the viewport leaves the scene, so the window draws, walks and
+                    // animates only what is near view however long the list.
+                    delegate: Item {
+                        id: slot
                         required property int index
-                        objectName: "launchRow" + index
-                        width: parent.width
-                        launch: root.launches[index + 1]
-                        showStatus: false
-                        heroTag: launch ? LaunchCards.launchHeroTag(launch.id) : ""
-                        opacity: 0
-                        transform: Translate { id: rowShift; y: 0 }
-                        Component.onCompleted: rowEnter.start()
-                        SequentialAnimation {
-                            id: rowEnter
-                            PauseAnimation { duration: LaunchesRules.rowEnterDelay(row.index) }
-                            ParallelAnimation {
-                                NumberAnimation { target: row; property: "opacity"; to: 1; duration: 380; easing.type: Easing.OutCubic }
-                                NumberAnimation { target: rowShift; property: "y"; from: 0.12 * row.height; to: 0; duration: 420; easing.type: Easing.OutCubic }
+                        readonly property real contentTop: rowsColumn.y + y
+                        width: rowsColumn.width
+                        height: row.height
+
+                        LaunchRow {
+                            id: row
+                            objectName: "launchRow" + slot.index
+                            visible: slot.contentTop + slot.height > flick.contentY - flick.height
+                                     && slot.contentTop < flick.contentY + 2 * flick.height
+                            width: parent.width
+                            launch: root.launches[slot.index + 1]
+                            showStatus: false
+                            heroTag: launch ? LaunchCards.launchHeroTag(launch.id) : ""
+                            opacity: 0
+                            transform: Translate { id: rowShift; y: 0 }
+                            Component.onCompleted: rowEnter.start()
+                            SequentialAnimation {
+                                id: rowEnter
+                                PauseAnimation { duration: LaunchesRules.rowEnterDelay(slot.index) }
+                                ParallelAnimation {
+                                    NumberAnimation { target: row; property: "opacity"; to: 1; duration: 380; easing.type: Easing.OutCubic }
+                                    NumberAnimation { target: rowShift; property: "y"; from: 0.12 * row.height; to: 0; duration: 420; easing.type: Easing.OutCubic }
+                                }
                             }
                         }
                     }
@@ -271,6 +284,9 @@ Item {
             Item { Layout.preferredHeight: 24; Layout.fillWidth: true }
         }
     }
+
+    // Tab onto a row below the fold scrolls it into view.
+    FocusReveal { flickable: flick }
 
     PullRefresh {
         id: pull

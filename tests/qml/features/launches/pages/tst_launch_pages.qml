@@ -101,4 +101,18 @@ TestCase {
         compare(more.x, 20);
         compare(more.width, 360);
     }
+
+    // However long the list, rows more than a screen away from the viewport leave the scene
+    // and come back as it scrolls to them.
+    function test_rowsFarFromViewLeaveTheScene() {
+        const many = upcoming.concat(upcoming, upcoming, upcoming);
+        const view = createTemporaryObject(launchesComponent, testCase, { launches: many, showAll: true });
+        const last = "launchRow" + (many.length - 2);
+        // Once laid out.
+        tryVerify(() => !findChild(view, last).visible);
+        verify(findChild(view, "launchRow0").visible);
+        view.flickable.contentY = view.flickable.contentHeight - view.flickable.height;
+        verify(findChild(view, last).visible);
+        verify(!findChild(view, "launchRow0").visible);
+    }
 }
