@@ -60,7 +60,9 @@ public:
             });
         m_app->window()->show();
         m_app->window()->requestActivate();
-        QTest::qWaitForWindowActive(m_app->window());
+        // The searches are typed into it.
+        if (!QTest::qWaitForWindowActive(m_app->window()))
+            qFatal("the window never became active");
     }
     void stop() { m_app.reset(); }
     void advance(int minutes) { m_now = m_now.addSecs(60 * minutes); }
