@@ -8,6 +8,7 @@
 #include "app/service_overrides.h"
 #include "core/network/network_providers.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -28,6 +29,8 @@ int printNextLaunches(const QString &storePath, const CommandLine &commandLine)
     scope.overrideWith(prefsProvider, opened.store.release());
     overrideServiceAddresses(scope, commandLine);
 
+    // One time limit for the whole run, asking the window included.
+    const QDeadlineTimer giveUp(giveUpAfterMs);
     if (besideAWindow) {
         if (const std::optional<NextReport> report = askWindowForNextLaunches(
                 storePath, commandLine.json, scope.read(serviceConfigProvider)->launchApiBase(), giveUpAfterMs))
@@ -42,7 +45,7 @@ int printNextLaunches(const QString &storePath, const CommandLine &commandLine)
         exitCode = code;
         loop.quit();
     };
-    QTimer::singleShot(giveUpAfterMs, &loop, [&] { finish(failWith(QStringLiteral("Превышено время ожидания ответа"))); });
+    QTimer::singleShot(int(giveUp.remainingTime()), &loop, [&] { finish(failWith(QStringLiteral("Превышено время ожидания ответа"))); });
     reportNextLaunches(scope, commandLine.json, &loop).then(&loop, [&](const NextReport &report) {
         finish(printReport(report));
     });
