@@ -60,7 +60,9 @@ void AsyncProviderBase::invalidate()
     ++m_generation; // a run still under way no longer counts
     m_error = nullptr;
     m_stale = true;
-    if (isWatched() || !m_waiters.isEmpty()) {
+    // A value whose last watcher let go this very turn runs now: a watcher handed on within the
+    // turn does not count as a new one, so it would not start the run later.
+    if (isLive() || !m_waiters.isEmpty()) {
         ensureStarted();
     } else {
         const Shape before = shape();

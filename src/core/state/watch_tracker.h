@@ -18,6 +18,8 @@ public:
     explicit WatchTracker(QObject *parent = nullptr);
 
     bool isWatched() const { return m_watchers > 0; }
+    // Watched, or its last watcher let go this turn and may yet be handed on.
+    bool isLive() const { return m_watchers > 0 || m_leaveCheckQueued; }
 
 protected:
     // A derived value watches the values it is computed from while it is watched itself.

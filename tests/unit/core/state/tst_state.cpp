@@ -150,6 +150,26 @@ private slots:
         QCOMPARE(fetch.calls, 3);
     }
 
+    // Let go, invalidated and watched again within one turn: the watcher coming back is no new
+    // watcher, and the value must not wait for one.
+    void invalidatedAsTheLastWatcherIsHandedOnStillRuns()
+    {
+        ManualFetch fetch;
+        AsyncProvider<int> provider(fetch.fn());
+        {
+            Watcher first(&provider);
+            QTRY_COMPARE(fetch.calls, 1);
+            fetch.answer(1);
+            QTRY_VERIFY(provider.hasValue());
+        }
+        provider.invalidate();
+        Watcher again(&provider);
+        QTRY_COMPARE(fetch.calls, 2);
+        fetch.answer(2);
+        QTRY_VERIFY(!provider.isLoading());
+        QCOMPARE(provider.peek(), std::optional<int>(2));
+    }
+
     void aResultOfAnInvalidatedRunIsIgnored()
     {
         ManualFetch fetch;

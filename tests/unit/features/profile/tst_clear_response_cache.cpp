@@ -5,6 +5,7 @@
 #include "features/news/news_providers.h"
 #include "features/profile/clear_response_cache.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -79,10 +80,13 @@ private slots:
     {
         ProviderHarness h;
         auto *pads = h.scope.read(activePadsProvider);
+        QSignalSpy left(pads, &WatchTracker::unwatched);
         {
             ScopedWatch watch(pads);
             QVERIFY(settled(pads));
         }
+        // Nobody watches once the leave is through; a watcher handed on within the turn would.
+        QVERIFY(left.wait());
         h.services.resetCounts();
         QVERIFY(awaitFuture(clearResponseCache(h.scope)));
         QCOMPARE(h.services.requestCount(), 0);
