@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -126,6 +127,10 @@ void SingleInstance::raiseOnRequest(QWindow *window)
 void SingleInstance::answerQueriesWith(QueryAnswerer answerer)
 {
     m_answerer = std::move(answerer);
+    for (const auto &[asker, line] : std::exchange(m_waitingQueries, {})) {
+        if (asker)
+            answerQuery(asker, line);
+    }
 }
 
 std::optional<QByteArray> SingleInstance::ask(const QString &storePath, const QByteArray &request, int waitMs)
@@ -160,10 +165,20 @@ void SingleInstance::answer(QLocalSocket *socket)
         socket->disconnectFromServer();
         return;
     }
-    if (!m_answerer || !line.endsWith('\n')) {
+    if (!line.endsWith('\n')) {
         socket->disconnectFromServer();
         return;
     }
+    if (!m_answerer) {
+        // A window still starting answers once it can; the asker waits for it or gives up.
+        m_waitingQueries.append({QPointer<QLocalSocket>(socket), line});
+        return;
+    }
+    answerQuery(socket, line);
+}
+
+void SingleInstance::answerQuery(QLocalSocket *socket, const QByteArray &line)
+{
     // The asker may give up and go before the answer is ready.
     const QPointer<QLocalSocket> asker(socket);
     m_answerer(line).then(this, [asker](const QByteArray &reply) {

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QFuture>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
@@ -37,7 +39,7 @@ public:
     // The window brought forward when another start asks for it.
     void raiseOnRequest(QWindow *window);
     // Answers the other request lines a later run sends; an empty answer leaves the run to
-    // manage by itself.
+    // manage by itself. Lines that came before there was an answerer are answered now.
     using QueryAnswerer = std::function<QFuture<QByteArray>(const QByteArray &line)>;
     void answerQueriesWith(QueryAnswerer answerer);
 
@@ -52,10 +54,13 @@ private:
     SingleInstance(std::unique_ptr<QLockFile> lock, std::unique_ptr<QLocalServer> server);
     void answerNewConnections();
     void answer(QLocalSocket *socket);
+    void answerQuery(QLocalSocket *socket, const QByteArray &line);
     void bringWindowForward();
 
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_server;
     QPointer<QWindow> m_window;
     QueryAnswerer m_answerer;
+    // Request lines that came while the window was still starting, with their askers.
+    QList<QPair<QPointer<QLocalSocket>, QByteArray>> m_waitingQueries;
 };

@@ -1,17 +1,22 @@
 // One window per data folder, with the real application binary: later starts bring the running
 // window forward and end, another data folder gets its own window, and a killed window's lock
-// is taken over.
+// is taken over; a run's question that comes while the window starts is answered.
 
 #include "app/single_instance.h"
 #include "core/storage/store_lock_path.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -165,6 +170,31 @@ private slots:
         int exitCode = -1;
         QVERIFY(!SingleInstance::claim(folder.storePath(), &exitCode, 300));
         QCOMPARE(exitCode, 1);
+    }
+
+    // A run that asks while the window is still starting waits, and has its answer once the
+    // window can give one.
+    void aQueryDuringStartUpIsAnsweredOnceTheWindowCan()
+    {
+        DataFolder folder(m_runtime.path());
+        QVERIFY(QDir().mkpath(QFileInfo(folder.storePath()).absolutePath()));
+        int exitCode = -1;
+        const std::unique_ptr<SingleInstance> window = SingleInstance::claim(folder.storePath(), &exitCode);
+        QVERIFY(window);
+
+        const QString storePath = folder.storePath();
+        std::future<std::optional<QByteArray>> reply = std::async(std::launch::async, [storePath] {
+            return SingleInstance::ask(storePath, QByteArrayLiteral("next {}\n"), 30000);
+        });
+        const auto answered = [&reply] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+        QTest::qWait(300); // the line arrives; nothing can answer it yet
+        QVERIFY(!answered());
+
+        window->answerQueriesWith([](const QByteArray &line) {
+            return QtFuture::makeReadyFuture(QByteArrayLiteral("answer to ") + line);
+        });
+        QVERIFY(QTest::qWaitFor(answered, 30000));
+        QCOMPARE(reply.get(), std::optional<QByteArray>(QByteArrayLiteral("answer to next {}\n")));
     }
 
 private:
