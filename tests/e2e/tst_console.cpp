@@ -13,6 +13,7 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -105,8 +106,8 @@ class TestConsole : public QObject
         return run(QStringList{"--next", "--launch-api", m_services.baseUrl()} + extra);
     }
 
-    // A real window on the same data, rendering off screen, once it has kept the upcoming list
-    // it asked the service for.
+    // A real window on the same data, rendering off screen, once it listens for runs and has
+    // kept the upcoming list it asked the service for.
     std::unique_ptr<QProcess> startWindow(const QString &launchApi) const
     {
         auto window = std::make_unique<QProcess>();
@@ -118,9 +119,15 @@ class TestConsole : public QObject
         window->start(LUMAVERE_APP_PATH, {"--launch-api", launchApi, "--news-api", m_services.baseUrl()});
         window->waitForStarted();
         QDeadlineTimer deadline(60000);
-        while (!keptUpcomingList() && window->state() == QProcess::Running && !deadline.hasExpired())
+        while (!(listening() && keptUpcomingList()) && window->state() == QProcess::Running && !deadline.hasExpired())
             QTest::qWait(50);
         return window;
+    }
+
+    // The window's local socket exists once it listens.
+    bool listening() const
+    {
+        return !QDir(m_runtime->path()).entryList({QStringLiteral("lumavere-*")}, QDir::System).isEmpty();
     }
 
     bool keptUpcomingList() const
@@ -152,6 +159,17 @@ class TestConsole : public QObject
     {
         // The second recorded launch, the first one still ahead.
         return QStringLiteral("SpaceX — Starlink Group 6-88");
+    }
+
+    // Ages every kept answer past its freshness period.
+    void ageKeptAnswers() const
+    {
+        seedStore([](PrefsStore &store) {
+            for (const QString &key : store.keys()) {
+                if (auto entry = JsonCache::parseEntry(store.getString(key).value_or(QString())))
+                    store.setString(key, JsonCache::entryText(entry->savedAt.toMSecsSinceEpoch() - 3600 * 1000, entry->body));
+            }
+        });
     }
 
 private slots:
@@ -223,13 +241,7 @@ private slots:
     void staleCacheAnswersWhenTheServiceFails()
     {
         QCOMPARE(next().exitCode, 0);
-        // Age the kept answer past its freshness period.
-        seedStore([](PrefsStore &store) {
-            for (const QString &key : store.keys()) {
-                if (auto entry = JsonCache::parseEntry(store.getString(key).value_or(QString())))
-                    store.setString(key, JsonCache::entryText(entry->savedAt.toMSecsSinceEpoch() - 3600 * 1000, entry->body));
-            }
-        });
+        ageKeptAnswers();
         m_services.setFault(FakeServices::Fault::Unavailable);
         const Run result = next();
         QCOMPARE(result.exitCode, 0);
@@ -258,6 +270,29 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(json.out.toUtf8()).object().value("launches").toArray().size(), 5);
         QCOMPARE(upcomingRequests(), 1);
         QCOMPARE(window->state(), QProcess::Running);
+        stop(*window);
+    }
+
+    // A window answering from an older copy because the service fails: the run that asked says
+    // so on its own error stream, as it would have answering by itself. The run may ask while
+    // the window is still starting; it gets its answer all the same.
+    void aWindowAnsweringFromAnOlderCopySaysSoThroughTheRun()
+    {
+        QCOMPARE(next().exitCode, 0);
+        ageKeptAnswers();
+        m_services.setFault(FakeServices::Fault::Unavailable);
+        const auto window = startWindow(m_services.baseUrl());
+        // Only the window's memory keeps the copy now: a run answering by itself would fail.
+        seedStore([](PrefsStore &store) {
+            for (const QString &key : store.keys().filter(upcomingPath))
+                store.remove(key);
+        });
+
+        const Run result = next();
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.startsWith(expectedTitle() + " | "), qPrintable(result.out + result.err));
+        QVERIFY2(result.err.contains(QStringLiteral("отдаём кэш для %1").arg(m_services.baseUrl() + upcomingPath)),
+                 qPrintable(result.err));
         stop(*window);
     }
 

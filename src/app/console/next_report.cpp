@@ -38,6 +38,8 @@ QFuture<NextReport> reportNextLaunches(ProviderScope &scope, bool json, QObject 
 
 int printReport(const NextReport &report)
 {
+    for (const QString &notice : report.notices)
+        printNotice(notice);
     if (!report.ok)
         return failWith(report.text);
     printLine(report.text);

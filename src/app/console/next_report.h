@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QString>
+#include <QStringList>
 
 class ProviderScope;
 class QObject;
@@ -11,6 +12,9 @@ struct NextReport
 {
     bool ok = false;
     QString text; // the line (or JSON) when ok, the failure message otherwise
+    // Console lines said on the way, such as an older copy answering for the service, when
+    // another process (the window) made the report.
+    QStringList notices;
 };
 
 // Asks the scope's launch client (fresh cache, then the service, then stale cache) for the
@@ -18,5 +22,5 @@ struct NextReport
 // JSON with `json`. The continuation runs on `context`'s thread; failures become reports too.
 QFuture<NextReport> reportNextLaunches(ProviderScope &scope, bool json, QObject *context);
 
-// Prints the report where a console run prints it and gives the exit status.
+// Prints the report (its notices on the error stream first) and gives the exit status.
 int printReport(const NextReport &report);

@@ -1,10 +1,14 @@
 #include "app/console/window_next_query.h"
 
 #include "app/single_instance.h"
+#include "core/network/api_client.h"
 #include "core/network/network_providers.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <memory>
 
 namespace {
 const QByteArray queryPrefix = QByteArrayLiteral("next ");
@@ -26,7 +30,10 @@ std::optional<NextReport> askWindowForNextLaunches(const QString &storePath, boo
     const QJsonValue text = answer.value(u"text");
     if (!text.isString())
         return std::nullopt;
-    return NextReport{answer.value(u"ok").toBool(), text.toString()};
+    QStringList notices;
+    for (const QJsonValue &notice : answer.value(u"notices").toArray())
+        notices << notice.toString();
+    return NextReport{answer.value(u"ok").toBool(), text.toString(), notices};
 }
 
 QFuture<QByteArray> answerNextQuery(ProviderScope &scope, const QByteArray &line, QObject *context)
@@ -36,7 +43,16 @@ QFuture<QByteArray> answerNextQuery(ProviderScope &scope, const QByteArray &line
     const QJsonObject query = QJsonDocument::fromJson(line.mid(queryPrefix.size())).object();
     if (query.value(u"launchApi").toString() != scope.read(serviceConfigProvider)->launchApiBase())
         return QtFuture::makeReadyFuture(QByteArray());
-    return reportNextLaunches(scope, query.value(u"json").toBool(), context).then([](NextReport report) {
-        return jsonLine(QJsonObject{{QStringLiteral("ok"), report.ok}, {QStringLiteral("text"), report.text}});
+    // What the window's client says of an older copy on the way goes back to the run, which
+    // says it where a run answering by itself would.
+    auto notices = std::make_shared<QStringList>();
+    const QMetaObject::Connection collecting = QObject::connect(
+        scope.read(apiClientProvider), &ApiClient::servedOlderCopy, context,
+        [notices](const QString &notice) { notices->append(notice); });
+    return reportNextLaunches(scope, query.value(u"json").toBool(), context).then([notices, collecting](NextReport report) {
+        QObject::disconnect(collecting);
+        return jsonLine(QJsonObject{{QStringLiteral("ok"), report.ok},
+                                    {QStringLiteral("text"), report.text},
+                                    {QStringLiteral("notices"), QJsonArray::fromStringList(*notices)}});
     });
 }

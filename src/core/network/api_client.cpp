@@ -109,11 +109,13 @@ QFuture<QJsonObject> ApiClient::getJson(const QString &address, const QueryParam
                   return m_cache->write(key, body).then(this, [decoded] { return decoded; });
               })
         .unwrap()
-        .onFailed(this, [key, cached](const HttpFailure &failure) {
+        .onFailed(this, [this, key, cached](const HttpFailure &failure) {
             if (!cached)
                 throw mapError(failure);
-            qInfo().noquote() << QStringLiteral("Lumavere: сеть недоступна, отдаём кэш для %1 (%2)")
-                                     .arg(key, failure.kindName());
+            const QString notice =
+                QStringLiteral("Lumavere: сеть недоступна, отдаём кэш для %1 (%2)").arg(key, failure.kindName());
+            qInfo().noquote() << notice;
+            emit servedOlderCopy(notice);
             return decode(cached->body);
         });
 }

@@ -39,6 +39,11 @@ public:
     static QJsonObject decode(const QString &body);
     static ApiException mapError(const HttpFailure &failure);
 
+signals:
+    // A request failed and an older cached copy answered it; `notice` is the console line
+    // that says so.
+    void servedOlderCopy(const QString &notice);
+
 private:
     HttpClient *m_http;
     JsonCache *m_cache;
