@@ -43,12 +43,15 @@ QFuture<QByteArray> answerNextQuery(ProviderScope &scope, const QByteArray &line
     const QJsonObject query = QJsonDocument::fromJson(line.mid(queryPrefix.size())).object();
     if (query.value(u"launchApi").toString() != scope.read(serviceConfigProvider)->launchApiBase())
         return QtFuture::makeReadyFuture(QByteArray());
-    // What the window's client says of an older copy on the way goes back to the run, which
-    // says it where a run answering by itself would.
+    // What the window's client says meanwhile of an older copy from the launch service goes back
+    // to the run, which says it where a run answering by itself would.
     auto notices = std::make_shared<QStringList>();
     const QMetaObject::Connection collecting = QObject::connect(
         scope.read(apiClientProvider), &ApiClient::servedOlderCopy, context,
-        [notices](const QString &notice) { notices->append(notice); });
+        [notices, launchApi = query.value(u"launchApi").toString()](const QString &notice) {
+            if (notice.contains(launchApi))
+                notices->append(notice);
+        });
     return reportNextLaunches(scope, query.value(u"json").toBool(), context).then([notices, collecting](NextReport report) {
         QObject::disconnect(collecting);
         return jsonLine(QJsonObject{{QStringLiteral("ok"), report.ok},
