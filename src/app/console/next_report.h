@@ -14,7 +14,7 @@ struct NextReport
     QString text; // the line (or JSON) when ok, the failure message otherwise
     // Console lines said on the way, such as an older copy answering for the service, when
     // another process (the window) made the report.
-    QStringList notices;
+    QStringList notices = {};
 };
 
 // Asks the scope's launch client (fresh cache, then the service, then stale cache) for the
