@@ -48,8 +48,8 @@ QFuture<QByteArray> answerNextQuery(ProviderScope &scope, const QByteArray &line
     auto notices = std::make_shared<QStringList>();
     const QMetaObject::Connection collecting = QObject::connect(
         scope.read(apiClientProvider), &ApiClient::servedOlderCopy, context,
-        [notices, launchApi = query.value(u"launchApi").toString()](const QString &notice) {
-            if (notice.contains(launchApi))
+        [notices, launchApi = query.value(u"launchApi").toString()](const QString &address, const QString &notice) {
+            if (address.startsWith(launchApi))
                 notices->append(notice);
         });
     return reportNextLaunches(scope, query.value(u"json").toBool(), context).then([notices, collecting](NextReport report) {

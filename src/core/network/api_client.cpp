@@ -115,7 +115,7 @@ QFuture<QJsonObject> ApiClient::getJson(const QString &address, const QueryParam
             const QString notice =
                 QStringLiteral("Lumavere: сеть недоступна, отдаём кэш для %1 (%2)").arg(key, failure.kindName());
             qInfo().noquote() << notice;
-            emit servedOlderCopy(notice);
+            emit servedOlderCopy(key, notice);
             return decode(cached->body);
         });
 }

@@ -40,9 +40,9 @@ public:
     static ApiException mapError(const HttpFailure &failure);
 
 signals:
-    // A request failed and an older cached copy answered it; `notice` is the console line
-    // that says so.
-    void servedOlderCopy(const QString &notice);
+    // A request for `address` failed and an older cached copy answered it; `notice` is the
+    // console line that says so.
+    void servedOlderCopy(const QString &address, const QString &notice);
 
 private:
     HttpClient *m_http;
