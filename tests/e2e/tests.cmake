@@ -7,6 +7,7 @@ set_tests_properties(tst_startup PROPERTIES TIMEOUT 60)
 set_tests_properties(tst_single_instance PROPERTIES TIMEOUT 300)
 set_tests_properties(tst_launch_journey PROPERTIES TIMEOUT 120)
 set_tests_properties(tst_library_and_webcast PROPERTIES TIMEOUT 180)
+set_tests_properties(tst_hostile_texts PROPERTIES TIMEOUT 180)
 
 # Console runs of the real binary; the calendar they write is read back by Debian's python3-icalendar,
 # which lives with the system interpreter.

@@ -1,5 +1,6 @@
 #include "fake_services.h"
 
+#include "hostile_texts.h"
 #include "local_pictures.h"
 
 #include <QFile>
@@ -113,6 +114,11 @@ QString FakeServices::picturesUrl() const
     return baseUrl() + QStringLiteral("/pictures/");
 }
 
+QString FakeServices::hiddenUrl() const
+{
+    return baseUrl() + QStringLiteral("/hidden/");
+}
+
 void FakeServices::setResponse(const QString &target, const QByteArray &body, int status)
 {
     m_responses.insert(target, Response{status, body});
@@ -202,19 +208,31 @@ FakeServices::Response FakeServices::responseFor(const QString &target) const
 {
     Response response = chosenResponse(target);
     if (response.contentType.startsWith("application/json"))
-        response.body = withOwnPictures(response.body);
+        response.body = withOwnPicturesAndTexts(response.body);
     return response;
 }
 
 // Recorded answers name pictures on outside hosts; a client of the double must never go
 // there, so every outside picture address is pointed at the double's own pictures.
-QByteArray FakeServices::withOwnPictures(const QByteArray &body) const
+QByteArray FakeServices::withOwnPicturesAndTexts(const QByteArray &body) const
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError)
         return body;
-    return withLocalPictures(document, picturesUrl()).toJson(QJsonDocument::Compact);
+    document = withLocalPictures(document, picturesUrl());
+    if (m_hostileTexts)
+        document = withHostileTexts(document, hiddenUrl());
+    return document.toJson(QJsonDocument::Compact);
+}
+
+QStringList FakeServices::hiddenRequests() const
+{
+    QStringList hidden;
+    for (const QString &target : m_targets)
+        if (target.startsWith(QLatin1String("/hidden/")))
+            hidden << target;
+    return hidden;
 }
 
 FakeServices::Response FakeServices::chosenResponse(const QString &target) const

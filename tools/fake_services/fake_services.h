@@ -54,6 +54,13 @@ public:
     QString baseUrl() const;
     // "http://127.0.0.1:<port>/pictures/", where the local pictures are served.
     QString picturesUrl() const;
+    // "http://127.0.0.1:<port>/hidden/", the addresses hostile texts hide in their markup.
+    QString hiddenUrl() const;
+
+    // Every JSON answer with its readable texts wrapped in markup (see hostile_texts.h).
+    void setHostileTexts(bool on) { m_hostileTexts = on; }
+    // The requests received for an address that a hostile text hid.
+    QStringList hiddenRequests() const;
 
     // Answers `target` (a path, or a path with its exact encoded query) with `body`;
     // a target with a query wins over the bare path.
@@ -87,7 +94,7 @@ private:
     void onRequest(QTcpSocket *socket, const QString &target);
     Response responseFor(const QString &target) const;
     Response chosenResponse(const QString &target) const;
-    QByteArray withOwnPictures(const QByteArray &body) const;
+    QByteArray withOwnPicturesAndTexts(const QByteArray &body) const;
     Response fixture(const QString &relativePath) const;
     Response picture(const QString &name) const;
     void send(QTcpSocket *socket, const Response &response, bool truncated = false);
@@ -100,6 +107,7 @@ private:
     Fault m_fault = Fault::None;
     int m_slowDelayMs = 2000;
     int m_trickleIntervalMs = 100;
+    bool m_hostileTexts = false;
     QHash<QString, Response> m_responses;
     QStringList m_targets;
     QList<ReceivedRequest> m_received;

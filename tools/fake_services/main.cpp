@@ -1,5 +1,5 @@
 // The local double of both services as a program, for the gallery and end-to-end runs:
-//   fake_services [--port N] [--fixtures DIR] [--fault NAME]
+//   fake_services [--port N] [--fixtures DIR] [--fault NAME] [--hostile-texts]
 // It prints the base address it listens on, then serves until killed.
 #include "fake_services.h"
 
@@ -18,7 +18,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption faultOption(
         "fault", "Start misbehaving: 429, 503, 404, slow, no-answer, refused, not-json, truncated, json-list, trickle.",
         "name", "none");
-    parser.addOptions({portOption, fixturesOption, faultOption});
+    const QCommandLineOption hostileOption(
+        "hostile-texts", "Wrap every readable text in markup that hides an address under /hidden/.");
+    parser.addOptions({portOption, fixturesOption, faultOption, hostileOption});
     parser.process(app);
 
     FakeServices services(parser.value(fixturesOption));
@@ -32,6 +34,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     services.setFault(fault);
+    services.setHostileTexts(parser.isSet(hostileOption));
     std::printf("fake_services: listening on %s\n", qPrintable(services.baseUrl()));
     std::fflush(stdout);
     return app.exec();

@@ -1,5 +1,6 @@
 #include "app/console/next_launches.h"
 
+#include "app/console/terminal_text.h"
 #include "core/utils/dates.h"
 
 #include <QJsonArray>
@@ -18,8 +19,9 @@ QList<Launch> launchesAhead(const QList<Launch> &launches, const QDateTime &now,
 
 QString nextLaunchLine(const Launch &launch, const QDateTime &now, bool utc)
 {
+    // The line goes to a terminal as it is; JSON escapes control characters by itself.
     return QStringLiteral("%1 | %2 | %3")
-        .arg(launch.displayTitle(), Dates::dateTimeLine(launch.net(), utc), Dates::countdown(launch.net(), now));
+        .arg(terminalText(launch.displayTitle()), Dates::dateTimeLine(launch.net(), utc), Dates::countdown(launch.net(), now));
 }
 
 QJsonObject nextLaunchesJson(const QList<Launch> &launches, const QDateTime &now, bool utc)

@@ -11,7 +11,8 @@
 
 // The launches whose NET lies after `now`, earliest first, at most `limit` of them.
 QList<Launch> launchesAhead(const QList<Launch> &launches, const QDateTime &now, int limit);
-// «title | date-time line | countdown», the date-time line in UTC when `utc`.
+// «title | date-time line | countdown», the date-time line in UTC when `utc`, the title with its
+// terminal controls removed.
 QString nextLaunchLine(const Launch &launch, const QDateTime &now, bool utc);
 // {"launches":[{"title","net" (ISO UTC),"dateTime","countdown","place" (or null),"id"}, …]}.
 QJsonObject nextLaunchesJson(const QList<Launch> &launches, const QDateTime &now, bool utc);

@@ -6,6 +6,7 @@ list(APPEND LUMAVERE_UI_SOURCES
   app/console/next_command.h app/console/next_command.cpp
   app/console/next_launches.h app/console/next_launches.cpp
   app/console/next_report.h app/console/next_report.cpp
+  app/console/terminal_text.h app/console/terminal_text.cpp
   app/console/window_next_query.h app/console/window_next_query.cpp
   app/console/export_ics_command.h app/console/export_ics_command.cpp
   app/console/calendar_export.h app/console/calendar_export.cpp

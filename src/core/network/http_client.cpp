@@ -64,13 +64,18 @@ QFuture<QByteArray> HttpClient::get(const QUrl &url)
     auto pending = std::make_shared<PendingReply>();
     auto timedOut = std::make_shared<bool>(false);
     watchTimeouts(reply, timedOut);
+    auto tooLarge = std::make_shared<bool>(false);
+    watchBodySize(reply, tooLarge);
 
-    connect(reply, &QNetworkReply::finished, this, [reply, pending, timedOut] {
+    connect(reply, &QNetworkReply::finished, this, [reply, pending, timedOut, tooLarge] {
         QPromise<QByteArray> *promise = &pending->promise;
         reply->deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const int code = status.toInt();
-        if (status.isValid() && (code < 200 || code > 299)) {
+        if (*tooLarge) {
+            promise->setException(std::make_exception_ptr(
+                HttpFailure(HttpFailure::Kind::Other, std::nullopt, QStringLiteral("response body too large"))));
+        } else if (status.isValid() && (code < 200 || code > 299)) {
             promise->setException(std::make_exception_ptr(
                 HttpFailure(HttpFailure::Kind::Status, code, reply->errorString())));
         } else if (*timedOut) {
@@ -106,4 +111,17 @@ void HttpClient::watchTimeouts(QNetworkReply *reply, const std::shared_ptr<bool>
     deadline->setSingleShot(true);
     connect(deadline, &QTimer::timeout, reply, expire);
     deadline->start(m_timeouts.total);
+}
+
+void HttpClient::watchBodySize(QNetworkReply *reply, const std::shared_ptr<bool> &tooLarge) const
+{
+    // Both the announced length and what has arrived count, so neither a large
+    // Content-Length nor a body without one gets past the bound.
+    const qint64 bound = m_maxBodyBytes;
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, tooLarge, bound](qint64 received, qint64 total) {
+        if (*tooLarge || (received <= bound && total <= bound))
+            return;
+        *tooLarge = true;
+        reply->abort();
+    });
 }

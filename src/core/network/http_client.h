@@ -28,13 +28,23 @@ class HttpClient : public QObject
 {
     Q_OBJECT
 public:
+    // The largest body taken in: the services' longest pages are a few hundred kilobytes, so
+    // anything near this bound is broken or hostile and would only fill memory.
+    static constexpr qint64 defaultMaxBodyBytes = 32 * 1024 * 1024;
+
     explicit HttpClient(HttpTimeouts timeouts = {}, QObject *parent = nullptr);
 
     QFuture<QByteArray> get(const QUrl &url);
 
+    // A body announced or received past `bytes` is dropped at once and fails the request
+    // as an unreadable answer (HttpFailure::Kind::Other).
+    void setMaxBodyBytes(qint64 bytes) { m_maxBodyBytes = bytes; }
+
 private:
     void watchTimeouts(QNetworkReply *reply, const std::shared_ptr<bool> &timedOut);
+    void watchBodySize(QNetworkReply *reply, const std::shared_ptr<bool> &tooLarge) const;
 
     QNetworkAccessManager m_network;
     HttpTimeouts m_timeouts;
+    qint64 m_maxBodyBytes = defaultMaxBodyBytes;
 };

@@ -21,4 +21,5 @@ list(APPEND LUMAVERE_QML_FILES
   core/theme/AppTextField.qml
   core/theme/AppSwitch.qml
   core/theme/AppSnackBar.qml
+  core/theme/AppToolTip.qml
 )

@@ -11,6 +11,23 @@
 
 namespace {
 
+// The longest text a record keeps. The services' longest texts (mission and agency
+// descriptions) run to a few thousand characters; a longer one is cut with an ellipsis, so a
+// broken or hostile answer can neither stall the views that lay it out nor fill memory.
+constexpr qsizetype longestText = 20000;
+
+QString bounded(QString text)
+{
+    if (text.size() <= longestText)
+        return text;
+    qsizetype cut = longestText - 1;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut; // never half a character
+    text.truncate(cut);
+    text += QChar(0x2026);
+    return text;
+}
+
 bool isInteger(const QJsonValue &value)
 {
     return QCborValue::fromJsonValue(value).isInteger();
@@ -122,7 +139,7 @@ QString JsonReader::str(const QJsonObject &json, QStringView key, const QString 
 {
     const QJsonValue value = json.value(key);
     if (value.isString())
-        return value.toString();
+        return bounded(value.toString());
     if (value.isNull() || value.isUndefined())
         return fallback;
     return textualForm(value);
@@ -136,7 +153,7 @@ std::optional<QString> JsonReader::strOrNull(const QJsonObject &json, QStringVie
     QString text = value.toString();
     if (text.isEmpty())
         return std::nullopt;
-    return text;
+    return bounded(std::move(text));
 }
 
 qint64 JsonReader::intOf(const QJsonObject &json, QStringView key)

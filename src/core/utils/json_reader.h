@@ -19,9 +19,10 @@ public:
     static std::optional<QJsonObject> obj(const QJsonObject &json, QStringView key);
     // The objects of a list member, in order; everything else in it is left out.
     static QList<QJsonObject> objList(const QJsonObject &json, QStringView key);
-    // A text as is; fallback for null or missing; the textual form of any other value.
+    // A text as is (cut with "…" past 20,000 characters); fallback for null or missing; the
+    // textual form of any other value.
     static QString str(const QJsonObject &json, QStringView key, const QString &fallback = QString());
-    // A non-empty text; none otherwise.
+    // A non-empty text (cut as `str` cuts it); none otherwise.
     static std::optional<QString> strOrNull(const QJsonObject &json, QStringView key);
     // An integer; a real truncated toward zero; a text of a whole number (decimal or 0x…); else 0.
     static qint64 intOf(const QJsonObject &json, QStringView key);

@@ -86,6 +86,7 @@ Row {
                 id: current
                 width: parent.width
                 text: cell.shown
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 color: root.color
                 font: probe.font
@@ -94,6 +95,7 @@ Row {
                 id: leaving
                 width: parent.width
                 text: cell.previous
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 color: root.color
                 font: probe.font

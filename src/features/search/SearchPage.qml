@@ -89,9 +89,7 @@ FocusScope {
                 query.apply("")
                 field.forceActiveFocus()
             }
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
-            ToolTip.text: "Очистить"
+            AppToolTip { text: "Очистить"; visible: clearButton.hovered; delay: 600 }
 
             AppIcon {
                 anchors.centerIn: parent

@@ -36,13 +36,12 @@ FollowableListTab {
             tapCallback: function() { if (root.openAgencyCallback) root.openAgencyCallback(entry.agency) }
 
             SubscribeToggle {
+                id: toggle
                 objectName: "toggle"
                 size: 36
                 subscribed: tile.followed
                 accessibleLabel: SubscriptionViews.toggleLabel(tile.followed, entry.agency.name)
-                ToolTip.text: accessibleLabel
-                ToolTip.visible: hovered
-                ToolTip.delay: 500
+                AppToolTip { text: toggle.accessibleLabel; visible: toggle.hovered; delay: 500 }
                 tapCallback: function() { SubscriptionsStore.toggleAgency(entry.agency.id) }
             }
         }

@@ -83,14 +83,13 @@ Pressable {
                 }
             }
             SubscribeToggle {
+                id: toggle
                 objectName: "toggle"
                 Layout.leftMargin: 10
                 size: 36
                 subscribed: root.followed
                 accessibleLabel: root.pad ? SubscriptionViews.toggleLabel(root.followed, root.pad.name) : ""
-                ToolTip.text: accessibleLabel
-                ToolTip.visible: hovered
-                ToolTip.delay: 500
+                AppToolTip { text: toggle.accessibleLabel; visible: toggle.hovered; delay: 500 }
                 tapCallback: function() { SubscriptionsStore.togglePad(root.pad.id) }
             }
         }

@@ -100,14 +100,13 @@ Pressable {
                 }
             }
             SubscribeToggle {
+                id: toggle
                 objectName: "toggle"
                 Layout.leftMargin: 10
                 size: 36
                 subscribed: true
                 accessibleLabel: "Отписаться от " + (root.snapshot ? root.snapshot.title : "")
-                ToolTip.text: accessibleLabel
-                ToolTip.visible: hovered
-                ToolTip.delay: 500
+                AppToolTip { text: toggle.accessibleLabel; visible: toggle.hovered; delay: 500 }
                 tapCallback: function() { if (root.unsubscribeCallback) root.unsubscribeCallback(root.snapshot.id) }
             }
         }

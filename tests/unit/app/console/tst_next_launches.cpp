@@ -1,6 +1,8 @@
 #include "app/console/next_launches.h"
+#include "app/console/terminal_text.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QtTest>
 
 #include <ctime>
@@ -78,6 +80,50 @@ private slots:
         QFETCH(QString, line);
         const Launch launch = launchAt("30", now.addDays(2).addSecs(5 * 3600 + 3 * 60 + 9));
         QCOMPARE(nextLaunchLine(launch, now, utc), line);
+    }
+
+    void terminalText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString esc(QChar(0x1b));
+        QTest::newRow("plain text and line ends stay") << "Прогресс МС-30\nAB" << "Прогресс МС-30\nAB";
+        QTest::newRow("colour (CSI)") << esc + "[31;1mRed" + esc + "[0m" << "Red";
+        QTest::newRow("cursor up and erase line") << "a" + esc + "[1A" + esc + "[2Kb" << "ab";
+        QTest::newRow("window title (OSC, BEL)") << esc + "]0;pwned\x07Title" << "Title";
+        QTest::newRow("window title (OSC, ESC \\)") << esc + "]2;pwned" + esc + "\\Title" << "Title";
+        QTest::newRow("hyperlink (OSC 8)") << esc + "]8;;http://x" + esc + "\\link" + esc + "]8;;" + esc + "\\" << "link";
+        QTest::newRow("device control string") << esc + "Pq#0;2;0;0;0" + esc + "\\ok" << "ok";
+        QTest::newRow("reset (ESC c)") << "a" + esc + "cb" << "ab";
+        QTest::newRow("carriage return, backspace, bell, tab")
+            << QStringLiteral("hidden\rshown\b\x07\t!") << "hiddenshown!";
+        QTest::newRow("DEL and C1") << QString("a") + QChar(0x7f) + QChar(0x85) + QChar(0x8d) + "b" << "ab";
+        QTest::newRow("8-bit CSI") << QString(QChar(0x9b)) + "2Jcleared" << "cleared";
+        QTest::newRow("8-bit OSC to ST") << QString(QChar(0x9d)) + "0;t" + QChar(0x9c) + "x" << "x";
+        QTest::newRow("unterminated OSC drops the rest") << "x" + esc + "]0;never ends" << "x";
+        QTest::newRow("lone ESC at the end") << "x" + esc << "x";
+        QTest::newRow("emoji and markup stay") << "🚀 <b>&amp;</b>" << "🚀 <b>&amp;</b>";
+    }
+
+    void terminalText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(::terminalText(text), shown);
+    }
+
+    // The line is made safe for a terminal; the JSON keeps the text as the service gave it.
+    void aHostileTitleIsDefusedInTheLineAndIntactInJson()
+    {
+        const QString title = QStringLiteral("\x1b]0;owned\x07\x1b[2J\x1b[1AStarship\r | Flight 12");
+        const Launch launch = Launch::fromJson(
+            {{"id", "x"}, {"name", title}, {"net", now.addSecs(60).toString(Qt::ISODate)}});
+        QCOMPARE(nextLaunchLine(launch, now, true), QStringLiteral("Starship | Flight 12 | 5 июл 2025 • 09:01 (UTC) | T-00:01:00"));
+
+        const QByteArray json = QJsonDocument(nextLaunchesJson({launch}, now, true)).toJson();
+        QVERIFY(!json.contains('\x1b'));
+        const QJsonObject listed = QJsonDocument::fromJson(json).object().value("launches").toArray().first().toObject();
+        QCOMPARE(listed.value("title").toString(), title);
     }
 
     void jsonListsEveryFieldAStatusBarNeeds()

@@ -214,6 +214,29 @@ private slots:
         QVERIFY(run(net, upcomingPath).value);
     }
 
+    // A body past the bound is dropped like one that could not be read: the older copy answers
+    // when there is one, the generic failure when there is none, and nothing is stored.
+    void oversizedBodyFailsAsUnreadable()
+    {
+        NetworkHarness net;
+        QVERIFY(run(net, upcomingPath).value);
+        const QString stored = storedEntry(net, upcomingTarget);
+        net.http->setMaxBodyBytes(1000);
+        net.now = net.now.addDays(1);
+
+        QTest::ignoreMessage(QtInfoMsg,
+                             qPrintable(QStringLiteral("Lumavere: сеть недоступна, отдаём кэш для %1 (%2)")
+                                            .arg(net.url(upcomingTarget), "ошибка: response body too large")));
+        QVERIFY(run(net, upcomingPath).value);
+        QCOMPARE(storedEntry(net, upcomingTarget), stored);
+
+        const QString previousPath = QStringLiteral("/2.3.0/launches/previous/");
+        const auto failure = apiFailure(run(net, previousPath));
+        QVERIFY(failure);
+        QCOMPARE(failure->message(), QStringLiteral("Не удалось загрузить данные"));
+        QCOMPARE(net.cache->entryCount(), 1);
+    }
+
     void undecodableBodyFailsWithoutStaleFallbackAndKeepsTheCache_data()
     {
         QTest::addColumn<FakeServices::Fault>("fault");

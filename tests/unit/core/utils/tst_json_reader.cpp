@@ -75,6 +75,29 @@ private slots:
         QTest::newRow("object") << QByteArray(R"({"a": null})") << QStringLiteral("{\"a\":null}") << none;
     }
 
+    // A text far longer than any the services write is cut, never inside a character.
+    void longTextsAreCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString limit(20000, u'a');
+        QTest::newRow("at the limit, whole") << limit << limit;
+        QTest::newRow("one more, cut") << limit + u'b' << QString(19999, u'a') + QChar(0x2026);
+        QTest::newRow("a megabyte, cut") << QString(1 << 20, u'x') << QString(19999, u'x') + QChar(0x2026);
+        const QString rocket = QStringLiteral("🚀");
+        QTest::newRow("an emoji across the cut") << QString(19998, u'a') + rocket + u'b'
+                                                 << QString(19998, u'a') + QChar(0x2026);
+    }
+
+    void longTextsAreCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        const QJsonObject json{{"v", text}};
+        QCOMPARE(JsonReader::str(json, u"v"), kept);
+        QCOMPARE(JsonReader::strOrNull(json, u"v"), std::optional<QString>(kept));
+    }
+
     void str()
     {
         QFETCH(QByteArray, value);

@@ -48,9 +48,7 @@ Rectangle {
             tapCallback: root.webcastCallback
             Accessible.name: tip
             readonly property string tip: root.live ? "Смотреть эфир" : "Трансляция"
-            ToolTip.visible: hovered
-            ToolTip.text: tip
-            ToolTip.delay: 500
+            AppToolTip { text: video.tip; visible: video.hovered; delay: 500 }
             Rectangle {
                 anchors.fill: parent
                 radius: 16

@@ -26,6 +26,9 @@ ColumnLayout {
         text: root.launch ? root.launch.displayTitle : ""
         textStyle: AppPaletteX.text.headlineSmall
         wrapMode: Text.Wrap
+        // Real titles take two or three lines; an endless one stops here.
+        maximumLineCount: 6
+        elide: Text.ElideRight
     }
     AppText {
         Layout.fillWidth: true

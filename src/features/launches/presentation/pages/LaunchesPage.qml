@@ -23,14 +23,18 @@ FocusScope {
 
     Connections {
         target: upcoming
-        function onCountChanged() { view.launches = root.records(upcoming) }
+        // Rows that leave and arrive in one change keep the count, so each kind of change counts.
+        function onRowsInserted() { view.launches = root.records(upcoming) }
+        function onRowsRemoved() { view.launches = root.records(upcoming) }
         function onDataChanged() { view.launches = root.records(upcoming) }
         function onRowsMoved() { view.launches = root.records(upcoming) }
         function onModelReset() { view.launches = root.records(upcoming) }
     }
     Connections {
         target: chips
-        function onCountChanged() { view.agencies = root.records(chips) }
+        function onRowsInserted() { view.agencies = root.records(chips) }
+        function onRowsRemoved() { view.agencies = root.records(chips) }
+        function onRowsMoved() { view.agencies = root.records(chips) }
         function onDataChanged() { view.agencies = root.records(chips) }
         function onModelReset() { view.agencies = root.records(chips) }
     }

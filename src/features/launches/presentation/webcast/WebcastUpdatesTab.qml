@@ -35,22 +35,51 @@ Column {
         iconName: "forum"
     }
 
+    // Tiles are built as the reader nears them, a batch at a time: a launch with thousands of
+    // updates opens as fast as one with a few, and only what was scrolled to is ever built.
+    readonly property int batch: 40
+    ListModel { id: shown }
+    function showMore() {
+        const end = Math.min(root.updates.length, shown.count + root.batch);
+        for (let i = shown.count; i < end; ++i)
+            shown.append({ entry: i });
+    }
+    function rebuild() {
+        shown.clear();
+        if (!root.detailsLoading)
+            showMore();
+    }
+    onUpdatesChanged: rebuild()
+    onDetailsLoadingChanged: rebuild()
+    Component.onCompleted: rebuild()
+    // While more wait, a look every tenth of a second whether the last tile nears the view.
+    Timer {
+        interval: 100
+        repeat: true
+        running: shown.count < root.updates.length && !root.detailsLoading
+        onTriggered: {
+            const window = root.Window.window;
+            if (window && root.mapToItem(null, 0, root.height).y < window.height + 1000)
+                root.showMore();
+        }
+    }
+
     Repeater {
-        model: root.detailsLoading ? [] : root.updates
+        model: shown
         delegate: UpdateTile {
             id: tile
-            required property var modelData
+            required property int entry
             required property int index
             objectName: "webcastUpdate"
             width: root.width
-            update: modelData
+            update: root.updates[entry]
             useUtc: root.useUtc
             opacity: 0
             transform: Translate { id: shift; y: tile.height * 0.06 }
 
             SequentialAnimation {
                 running: true
-                PauseAnimation { duration: Math.min(Math.max(0, tile.index), 8) * 50 }
+                PauseAnimation { duration: Math.min(Math.max(0, tile.index % root.batch), 8) * 50 }
                 ParallelAnimation {
                     NumberAnimation { target: tile; property: "opacity"; to: 1; duration: 300 }
                     NumberAnimation { target: shift; property: "y"; to: 0; duration: 300 }

@@ -61,28 +61,10 @@ Pressable {
         }
     }
 
-    ToolTip {
-        id: tip
+    AppToolTip {
         objectName: "tooltip"
-        parent: root
         visible: root.tooltip !== "" && (root.hovered || root.tooltipHeld)
         delay: root.tooltipHeld ? 0 : 500
         text: root.tooltip
-        x: (root.width - width) / 2
-        y: root.height + 6
-        padding: 0
-        topPadding: 6
-        bottomPadding: 6
-        leftPadding: 10
-        rightPadding: 10
-        contentItem: AppText {
-            text: tip.text
-            textStyle: AppPaletteX.text.bodySmall
-            color: "white"
-        }
-        background: Rectangle {
-            radius: 8
-            color: AppPaletteX.snackBarBackground
-        }
     }
 }

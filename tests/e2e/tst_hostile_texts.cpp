@@ -1,0 +1,183 @@
+// The whole window against a service double whose every readable text carries markup: an <img>
+// with an address of the double's, bold, a link to a local file and entities. Each screen that
+// shows service texts must show them as written (plain text) and never ask for the hidden address.
+
+#include "app_harness.h"
+#include "fake_services.h"
+#include "hostile_texts.h"
+#include "upcoming_ahead.h"
+
+#include "core/navigation/app_router.h"
+#include "features/launches/data/launch_models.h"
+
+#include <QQmlProperty>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString starlinkId = QStringLiteral("9d12fbac-53de-4517-9191-4697fbc07dd2");
+constexpr int plainTextFormat = 0; // Text.PlainText
+constexpr int libraryBranch = 3;
+
+// What the text items in a tree do with hostile texts: how many hold one, and which of
+// those would obey its markup (any format but plain text). Hidden items count too: a rich
+// text lays out, and fetches its pictures, whether or not it is shown.
+struct HostileTexts
+{
+    int held = 0;
+    QStringList obeyed;
+};
+
+void collectHostile(QQuickItem *item, HostileTexts &found)
+{
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        if (text.contains(QLatin1String("<b>"))) {
+            ++found.held;
+            if (item->property("textFormat").toInt() != plainTextFormat)
+                found.obeyed << QStringLiteral("%1 «%2»").arg(item->objectName(), text.left(80));
+        }
+    }
+    for (QQuickItem *child : item->childItems())
+        collectHostile(child, found);
+}
+
+} // namespace
+
+class TestHostileTexts : public QObject
+{
+    Q_OBJECT
+
+    FakeServices m_services{QStringLiteral(LUMAVERE_FIXTURES_DIR)};
+    QTemporaryDir m_store;
+    AppHarness *m_app = nullptr;
+
+    // Every text item of the window keeps its markup as text, at least `least` of them hold
+    // one (so the screen really showed the services' texts), and the double never received a
+    // request for an address a text hid.
+    void verifyShownAsWritten(int least = 1)
+    {
+        QTest::qWait(300); // pictures of a rich text would be asked for by now
+        HostileTexts found;
+        collectHostile(m_app->window()->contentItem(), found);
+        QVERIFY2(found.obeyed.isEmpty(), qPrintable(found.obeyed.join(QLatin1Char('\n'))));
+        QVERIFY2(found.held >= least, qPrintable(QStringLiteral("only %1 hostile texts on screen").arg(found.held)));
+        QVERIFY2(m_services.hiddenRequests().isEmpty(), qPrintable(m_services.hiddenRequests().join(QLatin1Char(' '))));
+    }
+
+    void chooseTab(int index, int tabs)
+    {
+        QQuickItem *strip = m_app->find(QStringLiteral("tabs"));
+        QVERIFY(strip);
+        const QPointF at = strip->mapToScene(QPointF(strip->width() * (index + 0.5) / tabs, strip->height() / 2));
+        QTest::mouseClick(m_app->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_services.start());
+        m_services.setHostileTexts(true);
+        m_services.setResponse(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingInTheFuture());
+        m_app = new AppHarness(m_store.path(), m_services.baseUrl());
+        m_app->window()->resize(400, 860);
+        m_app->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+    }
+    void cleanupTestCase()
+    {
+        delete m_app;
+    }
+
+    void launches()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->find(QStringLiteral("heroCard")), 10000);
+        QTRY_VERIFY(m_app->find(QStringLiteral("launchRow0")));
+        verifyShownAsWritten(7);
+    }
+
+    void launchDetailAndItsTabs()
+    {
+        m_app->router()->push(AppRouter::launchPath(starlinkId));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->find(QStringLiteral("launchDetailPage")), 5000);
+        QQuickItem *page = m_app->find(QStringLiteral("launchDetailPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("detailed").toBool(), 10000);
+        for (int tab = 0; tab < 4; ++tab) {
+            page->setProperty("tab", tab);
+            verifyShownAsWritten();
+        }
+        m_app->router()->pop();
+        QTRY_VERIFY(!m_app->find(QStringLiteral("launchDetailPage")));
+    }
+
+    void webcastAndItsTabs()
+    {
+        m_app->router()->push(AppRouter::webcastPath(starlinkId));
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = m_app->find(QStringLiteral("webcastScroller")))
+                                     && page->parentItem()->property("launch").value<Launch>().detailed(),
+                                 10000);
+        page = page->parentItem();
+        for (int tab = 0; tab < 3; ++tab) {
+            page->setProperty("tab", tab);
+            verifyShownAsWritten();
+        }
+        m_app->router()->pop();
+        QTRY_VERIFY(!m_app->find(QStringLiteral("webcastScroller")));
+    }
+
+    void library()
+    {
+        m_app->router()->selectBranch(libraryBranch);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll(QStringLiteral("articleCard")).isEmpty(), 10000);
+        verifyShownAsWritten(2);
+    }
+
+    void search()
+    {
+        QTest::keyClick(m_app->window(), Qt::Key_F, Qt::ControlModifier);
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = m_app->find(QStringLiteral("searchField"))) && field->hasActiveFocus());
+        for (const char key : QByteArrayLiteral("starlink"))
+            QTest::keyClick(m_app->window(), key);
+        QTest::keyClick(m_app->window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll(QStringLiteral("launchResult")).isEmpty()
+                                     && !m_app->findAll(QStringLiteral("articleResult")).isEmpty(),
+                                 10000);
+        verifyShownAsWritten(2);
+        QTest::keyClick(m_app->window(), Qt::Key_Escape);
+        QTest::keyClick(m_app->window(), Qt::Key_Escape);
+    }
+
+    void subscriptionsAndTheAgencySheet()
+    {
+        m_app->router()->go(QStringLiteral("/subscriptions"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll(QStringLiteral("recommendedRow")).isEmpty(), 10000);
+        m_app->click(AppHarness::findIn(m_app->findAll(QStringLiteral("recommendedRow")).first(), QStringLiteral("toggle")));
+        QTRY_VERIFY(!m_app->findAll(QStringLiteral("followedTile")).isEmpty());
+        verifyShownAsWritten(2);
+
+        chooseTab(1, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll(QStringLiteral("agencyRow")).isEmpty(), 10000);
+        verifyShownAsWritten();
+        // A hovered toggle shows its tooltip, which names the agency.
+        QQuickItem *toggle = AppHarness::findIn(m_app->findAll(QStringLiteral("agencyRow")).first(), QStringLiteral("toggle"));
+        QTest::mouseMove(m_app->window(), toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
+        QTest::qWait(700);
+        verifyShownAsWritten();
+
+        m_app->click(m_app->findAll(QStringLiteral("agencyRow")).first());
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->find(QStringLiteral("sheetContent")), 5000);
+        verifyShownAsWritten();
+        QTest::keyClick(m_app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->find(QStringLiteral("sheetContent")));
+
+        chooseTab(2, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll(QStringLiteral("padRow")).isEmpty(), 10000);
+        verifyShownAsWritten();
+    }
+};
+
+QTEST_MAIN(TestHostileTexts)
+#include "tst_hostile_texts.moc"
