@@ -36,6 +36,11 @@ bool mayAskForConsoleRun(const QStringList &arguments)
         if (argument == QLatin1String("--next") || argument == QLatin1String("--export-ics")
             || argument.startsWith(QLatin1String("--export-ics=")))
             return true;
+        // Help and version need no window either; without the window's platform set-up they
+        // print their text and nothing else (no warning about the session's runtime folder).
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help") || argument == QLatin1String("-v")
+            || argument == QLatin1String("--version"))
+            return true;
     }
     return false;
 }

@@ -24,6 +24,7 @@ struct CommandLine {
 
 CommandLine parseCommandLine(const QStringList &arguments);
 
-// Whether the arguments may ask for a run without a window, judged before any application
-// object exists; parseCommandLine then gives the answer (or the mistake).
+// Whether the arguments may ask for a run without a window (--next, --export-ics, --help,
+// --version), judged before any application object exists; parseCommandLine then gives the
+// answer (or the mistake).
 bool mayAskForConsoleRun(const QStringList &arguments);

@@ -1,6 +1,7 @@
 // Runs the real binary the way a terminal or a status bar does: --next and --export-ics,
 // against the local service double, with and without a window holding the store.
 
+#include "aged_cache.h"
 #include "fake_services.h"
 #include "fixture_json.h"
 
@@ -164,12 +165,7 @@ class TestConsole : public QObject
     // Ages every kept answer past its freshness period.
     void ageKeptAnswers() const
     {
-        seedStore([](PrefsStore &store) {
-            for (const QString &key : store.keys()) {
-                if (auto entry = JsonCache::parseEntry(store.getString(key).value_or(QString())))
-                    store.setString(key, JsonCache::entryText(entry->savedAt.toMSecsSinceEpoch() - 3600 * 1000, entry->body));
-            }
-        });
+        seedStore(ageCachedAnswers);
     }
 
 private slots:
@@ -187,6 +183,32 @@ private slots:
 
     // A status bar calling every minute: the first run asks the service and keeps the answer,
     // the next runs within the freshness period answer from it.
+    void helpAndVersionPrintTheirTextAndNothingElse_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("--help") << "--help" << "--launch-api";
+        QTest::newRow("-h") << "-h" << "--export-ics";
+        QTest::newRow("--version") << "--version" << "Lumavere ";
+        QTest::newRow("-v") << "-v" << "Lumavere ";
+    }
+
+    // Also in a session that has no runtime folder, where the platform's set-up would warn.
+    void helpAndVersionPrintTheirTextAndNothingElse()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, expected);
+        QProcess app;
+        QProcessEnvironment env = environment();
+        env.remove("XDG_RUNTIME_DIR");
+        app.setProcessEnvironment(env);
+        app.start(LUMAVERE_APP_PATH, {option});
+        QVERIFY(app.waitForFinished(20000));
+        QCOMPARE(app.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(app.readAllStandardError()), QString());
+        QVERIFY(QString::fromUtf8(app.readAllStandardOutput()).contains(expected));
+    }
+
     void nextPrintsOneLineAndAsksTheServiceOncePerFreshnessPeriod()
     {
         const QRegularExpression line(QStringLiteral("^%1 \\| \\d{1,2} \\S+ \\d{4} • \\d\\d:\\d\\d \\(UTC\\+3\\) \\| "

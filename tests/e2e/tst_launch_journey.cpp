@@ -1,17 +1,20 @@
 // The launch journey through the whole window against the local service double: the list,
 // one launch's detail, the cache after a restart and the rate limit with its retry.
 
+#include "aged_cache.h"
 #include "app_harness.h"
 #include "fixture_json.h"
 
 #include "fake_services.h"
 #include "features/launches/data/launch_models.h"
+#include "upcoming_ahead.h"
 
 #include <QJsonArray>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QQmlProperty>
 
 #include <algorithm>
 #include <functional>
@@ -27,6 +30,16 @@ QStringList upcomingIds()
                                         .value(QLatin1String("results")).toArray())
         ids << launch.toObject().value(QLatin1String("id")).toString();
     return ids;
+}
+
+// The recorded upcoming list as the service would send it after `change`.
+QByteArray upcomingWith(const std::function<void(QJsonArray &)> &change)
+{
+    QJsonObject page = fixtureObject(QStringLiteral("ll2/upcoming_normal_page1.json"));
+    QJsonArray results = page.value(QLatin1String("results")).toArray();
+    change(results);
+    page.insert(QLatin1String("results"), results);
+    return QJsonDocument(page).toJson(QJsonDocument::Compact);
 }
 
 QString launchIdOf(QQuickItem *card)
@@ -101,6 +114,12 @@ QByteArray describe(const QRectF &r)
 class TestLaunchJourney : public QObject
 {
     Q_OBJECT
+
+    // Every message a snack bar was given, in order.
+    QStringList m_snackTexts;
+
+public slots:
+    void recordSnackText() { m_snackTexts << sender()->property("text").toString(); }
 
 private slots:
     void heroAndRowsFollowTheServiceOrder()
@@ -242,6 +261,135 @@ private slots:
         const QList<QRectF> closing = traceFlight(app, [&] { router->pop(); });
         QVERIFY(!closing.isEmpty());
         QVERIFY2(edgeDistance(closing.last(), cardRect) <= 3, describe(closing.last()) + " != card " + describe(cardRect));
+    }
+
+    // Two providers with two launches each: switching between their chips keeps the list's
+    // length, and the screen must still follow.
+    void choosingAnotherChipOfTheSameLengthShowsItsLaunches()
+    {
+        const QStringList ids = upcomingIds();
+        FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
+        QVERIFY(services.start());
+        // CASC launches the first and the sixth; ISRO the fourth and the tenth.
+        services.setResponse(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingWith([](QJsonArray &results) {
+            QJsonObject sixth = results.at(5).toObject();
+            sixth.insert(QLatin1String("launch_service_provider"),
+                         results.at(0).toObject().value(QLatin1String("launch_service_provider")));
+            results[5] = sixth;
+        }));
+        QTemporaryDir store;
+        AppHarness app(store.path(), services.baseUrl());
+        app.window()->resize(400, 860);
+        app.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QTRY_COMPARE_WITH_TIMEOUT(launchIdOf(app.find(QStringLiteral("heroCard"))), ids.first(), 10000);
+
+        const auto chooseChip = [&app](const QString &label) {
+            QStringList labels;
+            for (int i = 0; i < 8; ++i) {
+                QQuickItem *chip = app.find(QStringLiteral("chip%1").arg(i));
+                labels << (chip ? chip->property("label").toString() : QStringLiteral("-"));
+                if (chip && chip->property("label").toString() == label) {
+                    app.click(chip);
+                    return true;
+                }
+            }
+            qWarning() << "chips:" << labels;
+            return false;
+        };
+        QVERIFY(chooseChip(QStringLiteral("CASC")));
+        QTRY_COMPARE(launchIdOf(app.find(QStringLiteral("heroCard"))), ids.at(0));
+        QTRY_COMPARE(launchIdOf(app.find(QStringLiteral("launchRow0"))), ids.at(5));
+        QVERIFY(chooseChip(QStringLiteral("ISRO")));
+        QTRY_COMPARE(launchIdOf(app.find(QStringLiteral("heroCard"))), ids.at(3));
+        QTRY_COMPARE(launchIdOf(app.find(QStringLiteral("launchRow0"))), ids.at(9));
+    }
+
+    // A refresh in which one launch leaves and another takes its place: the row shows the
+    // newcomer, and the other rows stay the very items they were.
+    void aRefreshOfTheSameLengthChangesTheRowInPlace()
+    {
+        const QStringList ids = upcomingIds();
+        FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
+        QVERIFY(services.start());
+        QTemporaryDir store;
+        AppHarness app(store.path(), services.baseUrl());
+        app.window()->resize(400, 860);
+        app.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QTRY_COMPARE_WITH_TIMEOUT(launchIdOf(app.find(QStringLiteral("launchRow3"))), ids.at(4), 10000);
+        QList<QPointer<QQuickItem>> rowsBefore;
+        for (int i = 0; i < 6; ++i)
+            rowsBefore << app.find(QStringLiteral("launchRow%1").arg(i));
+
+        const QString newcomer = QStringLiteral("0d1e2f30-0000-4000-8000-000000000042");
+        services.setResponse(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingWith([&newcomer](QJsonArray &results) {
+            QJsonObject entering = results.at(4).toObject();
+            entering.insert(QLatin1String("id"), newcomer);
+            entering.insert(QLatin1String("name"), QStringLiteral("Spectrum | Flight Three"));
+            results[4] = entering;
+        }));
+        ageCachedAnswers(*app.scope().read(prefsProvider));
+        QTest::keyClick(app.window(), Qt::Key_F5);
+        QTRY_COMPARE_WITH_TIMEOUT(launchIdOf(app.find(QStringLiteral("launchRow3"))), newcomer, 10000);
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY2(rowsBefore.at(i) && rowsBefore.at(i) == app.find(QStringLiteral("launchRow%1").arg(i)),
+                     qPrintable(QStringLiteral("row %1 was built anew").arg(i)));
+            if (i != 3)
+                QCOMPARE(launchIdOf(rowsBefore.at(i)), ids.at(i + 1));
+        }
+    }
+
+    // A maximised window does not stretch the pages across the screen: the detail and webcast
+    // pages stand in the sections' centred 560 px column.
+    void wideWindowsKeepThePagesInTheColumn()
+    {
+        FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
+        QVERIFY(services.start());
+        QTemporaryDir store;
+        AppHarness app(store.path(), services.baseUrl());
+        app.window()->resize(1280, 860);
+        const auto column = [](QQuickItem *item) {
+            return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        };
+        app.router()->push(AppRouter::launchPath(starlinkId));
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("launchDetailPage")), 5000);
+        QTRY_COMPARE(column(app.find(QStringLiteral("launchDetailPage"))), QRectF(360, 0, 560, 860));
+        app.router()->pop();
+        QTRY_VERIFY(!app.find(QStringLiteral("launchDetailPage")));
+
+        app.router()->push(AppRouter::webcastPath(starlinkId));
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("webcastAppBar")), 5000);
+        QTRY_COMPARE(column(app.find(QStringLiteral("webcastAppBar"))), QRectF(360, 0, 560, 60));
+    }
+
+    // Following and at once unfollowing on the detail page: both toggles complete, and the
+    // snack bar ends on the second one's word.
+    void everyCompletedToggleSaysSo()
+    {
+        FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
+        QVERIFY(services.start());
+        services.setResponse(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingInTheFuture());
+        QTemporaryDir store;
+        AppHarness app(store.path(), services.baseUrl());
+        app.window()->resize(400, 860);
+        app.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("heroCard")), 10000);
+        const QString id = launchIdOf(app.find(QStringLiteral("heroCard")));
+        app.router()->push(AppRouter::launchPath(id));
+        QQuickItem *cta = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((cta = app.find(QStringLiteral("subscribeCta"))), 5000);
+        QTest::qWait(600); // the page has slid into place
+
+        m_snackTexts.clear();
+        for (QQuickItem *bar : app.window()->findChildren<QQuickItem *>(QStringLiteral("snackBar")))
+            QQmlProperty(bar, QStringLiteral("text")).connectNotifySignal(this, SLOT(recordSnackText()));
+        app.click(cta);
+        app.click(cta);
+        QTRY_VERIFY2_WITH_TIMEOUT(m_snackTexts.size() >= 2, qPrintable(m_snackTexts.join(QStringLiteral(" / "))), 5000);
+        QCOMPARE(m_snackTexts, QStringList({QStringLiteral("Подписка оформлена. Напомним перед стартом."),
+                                            QStringLiteral("Подписка отменена")}));
     }
 
     void restartWithoutServicesShowsTheCachedList()

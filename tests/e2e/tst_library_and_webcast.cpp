@@ -248,6 +248,7 @@ private slots:
         QQuickItem *page = openWebcast(starlinkId, 1);
         QVERIFY(page);
         const Launch starlink = page->property("launch").value<Launch>();
+        QCOMPARE(m_app->find(QStringLiteral("webcastAppBar"))->height(), 60.0);
 
         // The About tab: four sources, the recording marker, the other links in their ranking.
         QTRY_VERIFY_WITH_TIMEOUT(m_app->find(QStringLiteral("sourcesStat")), 5000);

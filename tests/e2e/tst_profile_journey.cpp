@@ -103,6 +103,9 @@ private slots:
         QVERIFY(awaitResult(subscriptions->toggleLaunch(first)));
         QVERIFY(awaitResult(subscriptions->toggleLaunch(second)));
         openProfile(app);
+        // The app bar: 60 tall, its title in headline small at 24.
+        QCOMPARE(app.find(QStringLiteral("appBar"))->height(), 60.0);
+        QCOMPARE(app.find(QStringLiteral("appBarTitle"))->property("font").value<QFont>().pixelSize(), 24);
 
         // From 30 minutes, so that the end state differs from both the start and the default.
         QQuickItem *thirtyPill = app.find(QStringLiteral("leadPill30"));

@@ -4,34 +4,16 @@
 #include "app_harness.h"
 #include "features/subscriptions/subscriptions_provider.h"
 #include "fake_services.h"
+#include "upcoming_ahead.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QFont>
 #include <QQmlProperty>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-// The recorded upcoming list with every launch moved into the coming days, so that each can
-// be followed whenever the test runs.
-QByteArray upcomingInTheFuture()
-{
-    QFile file(QStringLiteral(LUMAVERE_FIXTURES_DIR "/ll2/upcoming_normal_page1.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing upcoming fixture");
-    QJsonObject page = QJsonDocument::fromJson(file.readAll()).object();
-    QJsonArray results = page.value(u"results").toArray();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (qsizetype i = 0; i < results.size(); ++i) {
-        QJsonObject launch = results[i].toObject();
-        launch.insert(u"net", now.addDays(i + 1).toString(Qt::ISODate));
-        launch.insert(u"status", QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("Go for Launch")}, {QStringLiteral("abbrev"), QStringLiteral("Go")}});
-        results[i] = launch;
-    }
-    page.insert(u"results", results);
-    return QJsonDocument(page).toJson(QJsonDocument::Compact);
-}
-
 QString textOf(QQuickItem *item, const QString &objectName)
 {
     QQuickItem *text = AppHarness::findIn(item, objectName);
@@ -85,6 +67,12 @@ private slots:
             app.window()->resize(400, 900);
             app.router()->go(QStringLiteral("/subscriptions"));
             QTRY_VERIFY(app.find(QStringLiteral("recommendedHeading")));
+            // The app bar: 60 tall, its title in headline small at 24.
+            QCOMPARE(app.find(QStringLiteral("appBar"))->height(), 60.0);
+            QCOMPARE(app.find(QStringLiteral("appBarTitle"))->property("font").value<QFont>().pixelSize(), 24);
+            // The search field's action key says "search".
+            QCOMPARE(app.find(QStringLiteral("searchField"))->inputMethodQuery(Qt::ImEnterKeyType).toInt(),
+                     int(Qt::EnterKeySearch));
             QTRY_VERIFY_WITH_TIMEOUT(app.findAll(QStringLiteral("recommendedRow")).size() >= 2, 20000);
             QVERIFY(!app.find(QStringLiteral("countTag")));
 

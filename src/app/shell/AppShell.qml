@@ -9,8 +9,7 @@ Item {
 
     // One screen per section, in bar order: a Component or the address of its file.
     property var pages: []
-    readonly property bool wide: width > 720
-    readonly property real columnWidth: wide ? Math.min(width, 560) : width
+    readonly property real columnWidth: WidgetRules.columnWidth(width)
 
     function select(index) {
         AppRouter.selectBranch(index)

@@ -7,7 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The desktop's URL handler for QML: Desktop.openExternal(url) gives Desktop.Opened,
-// Desktop.Refused or Desktop.Failed. Views go through Links.openExternal, which also tells
+// Desktop.Refused, Desktop.Failed or Desktop.Unparsable. Views go through Links.openExternal, which also tells
 // the user when an address could not be opened.
 class Desktop : public QObject
 {
@@ -20,6 +20,7 @@ public:
         Opened = int(OpenOutcome::Opened),
         Refused = int(OpenOutcome::Refused),
         Failed = int(OpenOutcome::Failed),
+        Unparsable = int(OpenOutcome::Unparsable),
     };
     Q_ENUM(Outcome)
 

@@ -18,6 +18,8 @@ bool isOpenableWebAddress(const QUrl &url)
 OpenOutcome openExternal(const QString &url, const UrlOpener &opener)
 {
     const QUrl address(url, QUrl::StrictMode);
+    if (url.isEmpty() || !address.isValid())
+        return OpenOutcome::Unparsable;
     if (!isOpenableWebAddress(address))
         return OpenOutcome::Refused;
     return opener(address) ? OpenOutcome::Opened : OpenOutcome::Failed;

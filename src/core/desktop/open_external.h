@@ -11,10 +11,12 @@
 
 enum class OpenOutcome {
     Opened,
-    // Not a web address (unparsable, no host, or another scheme): nothing was tried.
+    // An address, but not a web page (no host, or another scheme): nothing was tried.
     Refused,
     // A web address the desktop could not open.
     Failed,
+    // Empty, or no address at all: nothing to open, nothing was tried.
+    Unparsable,
 };
 
 // Hands an address to whatever opens it; true when it was opened.

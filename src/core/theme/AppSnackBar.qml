@@ -9,6 +9,9 @@ Item {
     property int timeout: 4000
     property string text
 
+    // Its time is up and it fades out.
+    signal dismissed()
+
     function show(message) {
         root.text = message;
         hideTimer.restart();
@@ -35,7 +38,10 @@ Item {
     Timer {
         id: hideTimer
         interval: root.timeout
-        onTriggered: root.state = ""
+        onTriggered: {
+            root.state = "";
+            root.dismissed();
+        }
     }
 
     Rectangle {

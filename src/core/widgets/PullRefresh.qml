@@ -42,12 +42,17 @@ Item {
         border.width: 1
         border.color: AppPaletteX.palette.border
     }
-    AppIcon {
+    // A circular indicator in the primary colour with a 2.5 px stroke: while pulled its arc
+    // grows with the pull, then it turns until the refresh is done.
+    ProgressArc {
         id: spinner
+        objectName: "spinner"
         anchors.centerIn: parent
-        name: "refresh"
-        size: 22
+        width: 22
+        height: 22
         color: AppPaletteX.scheme.primary
+        strokeWidth: 2.5
+        sweep: root.running ? 0.75 : Math.min(1, root.pull / root.threshold) * 0.8
         rotation: root.running ? 0 : root.pull / root.threshold * 270
         RotationAnimator on rotation {
             running: root.running

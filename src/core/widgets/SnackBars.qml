@@ -32,11 +32,12 @@ QtObject {
         return null;
     }
 
-    // True when a host showed the message; `timeout` in ms, 4 s when not given.
-    function show(context, text, timeout) {
+    // True when a host took the message; `timeout` in ms, 4 s when not given. The message
+    // waits for the one on show, or with `replace` takes its place at once.
+    function show(context, text, timeout, replace) {
         const host = hostOf(context);
         if (host)
-            host.showSnackBar(text, timeout);
+            host.showSnackBar(text, timeout, !!replace);
         return !!host;
     }
 }

@@ -10,6 +10,8 @@ Item {
     property bool compact: false
     property color circleColor
     property string iconName
+    // The icon's style: "" (filled), "Outlined" or "Round".
+    property string iconVariant: ""
     property color iconColor
     default property alias content: column.data
 
@@ -36,6 +38,7 @@ Item {
             AppIcon {
                 anchors.centerIn: parent
                 name: root.iconName
+                variant: root.iconVariant
                 size: 28
                 color: root.iconColor
             }

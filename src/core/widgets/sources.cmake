@@ -11,11 +11,13 @@ list(APPEND LUMAVERE_UI_SOURCES
   core/widgets/network_image.h core/widgets/network_image.cpp
   core/widgets/picture_disk_cache.h core/widgets/picture_disk_cache.cpp
   core/widgets/orbit_mark.h core/widgets/orbit_mark.cpp
+  core/widgets/progress_arc.h core/widgets/progress_arc.cpp
   core/widgets/avatar_abbreviation.h core/widgets/avatar_abbreviation.cpp
   core/widgets/widget_rules.h core/widgets/widget_rules.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   core/widgets/Pressable.qml
+  core/widgets/AppBackButton.qml
   core/widgets/AppCard.qml
   core/widgets/Tag.qml
   core/widgets/AccentBadge.qml
@@ -29,6 +31,7 @@ list(APPEND LUMAVERE_QML_FILES
   core/widgets/SegmentedTabs.qml
   core/widgets/UnderlineTabs.qml
   core/widgets/SkeletonShimmer.qml
+  core/widgets/CrossFadeLoader.qml
   core/widgets/SkeletonBox.qml
   core/widgets/SkeletonLine.qml
   core/widgets/StateViewLayout.qml

@@ -16,4 +16,7 @@ public:
 
     Q_INVOKABLE bool isLoadableImageUrl(const QString &address) const;
     Q_INVOKABLE QString avatarAbbreviation(const QString &abbreviation) const;
+    // The width of the column that screens stand in: the whole window up to 720 px wide, a
+    // centred column of at most 560 px in a wider one.
+    Q_INVOKABLE static qreal columnWidth(qreal windowWidth);
 };

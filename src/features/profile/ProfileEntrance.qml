@@ -9,7 +9,8 @@ Item {
     default property alias content: holder.data
 
     width: parent ? parent.width : 0
-    implicitHeight: holder.children.length > 0 ? holder.children[0].implicitHeight : 0
+    // The item's height as it stands, so the items below follow it while it animates.
+    implicitHeight: holder.children.length > 0 ? holder.children[0].height : 0
     opacity: 0
 
     Item {

@@ -30,14 +30,16 @@ Rectangle {
 
     Item {
         id: appBar
+        objectName: "appBar"
         width: parent.width
-        height: 56
+        height: 60
         AppText {
+            objectName: "appBarTitle"
             anchors.left: parent.left
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter
             text: "Профиль"
-            textStyle: AppPaletteX.text.titleLarge
+            textStyle: AppPaletteX.text.headlineSmall
         }
     }
 

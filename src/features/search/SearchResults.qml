@@ -40,11 +40,13 @@ Flickable {
             emptyIcon: "rocket_launch"
             rowSpacing: 10
             skeleton: SkeletonShimmer {
+                id: launchShimmer
                 Column {
+                    width: launchShimmer.width
                     spacing: 10
                     Repeater {
                         model: 3
-                        LaunchRowSkeleton {}
+                        LaunchRowSkeleton { objectName: "launchSkeletonRow"; width: launchShimmer.width }
                     }
                 }
             }

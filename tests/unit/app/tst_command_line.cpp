@@ -66,6 +66,10 @@ private slots:
         QTest::newRow("option as an address") << QStringList{"--launch-api", "--next"} << 2 << "" << true;
         QTest::newRow("after the end of options") << QStringList{"--", "--next"} << 2 << "" << false;
         QTest::newRow("help with next") << QStringList{"--next", "--help"} << 0 << "" << true;
+        // Help and version end before any window, so they run as the console runs do.
+        QTest::newRow("help alone") << QStringList{"-h"} << 0 << "" << true;
+        QTest::newRow("version alone") << QStringList{"--version"} << 0 << "" << true;
+        QTest::newRow("version after an address") << QStringList{"--launch-api", "http://127.0.0.1:9", "-v"} << 0 << "" << true;
     }
 
     void consoleRuns()

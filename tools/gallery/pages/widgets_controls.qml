@@ -43,6 +43,20 @@ Column {
         StatusBadge { status: column.upcoming[3].status }
         StatusBadge { status: column.past[0].status }
     }
+    // Pull to refresh: pulled half way, then refreshing.
+    Row {
+        spacing: 14
+        Item {
+            width: 56; height: 56
+            Flickable { id: halfPulled; anchors.fill: parent; contentHeight: 100; contentY: -36 }
+            PullRefresh { flickable: halfPulled }
+        }
+        Item {
+            width: 56; height: 56
+            Flickable { id: refreshing; anchors.fill: parent; contentHeight: 100 }
+            PullRefresh { flickable: refreshing; running: true }
+        }
+    }
     Row {
         spacing: 14
         SubscribeToggle { subscribed: false; tapCallback: function() {} }

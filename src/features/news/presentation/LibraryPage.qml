@@ -49,22 +49,18 @@ Rectangle {
         changeCallback: root.selectTab
     }
 
-    Loader {
+    // A new feed fades in while sliding from 2 % of the width, over the old one fading out;
+    // the first feed simply appears.
+    CrossFadeLoader {
         id: feedHolder
         objectName: "libraryFeed"
         y: tabs.y + tabs.height + 12
         width: parent.width
         height: parent.height - y
         clip: true
+        fill: true
         sourceComponent: root.tab === 0 ? newsFeed : previousLaunches
-        // A new feed cross-fades in while sliding from 2 % of the width.
-        onLoaded: entrance.restart()
-
-        ParallelAnimation {
-            id: entrance
-            NumberAnimation { target: feedHolder.item; property: "opacity"; from: 0; to: 1; duration: 260 }
-            NumberAnimation { target: feedHolder.item; property: "x"; from: feedHolder.width * 0.02; to: 0; duration: 260; easing.type: Easing.OutCubic }
-        }
+        shiftX: 0.02
     }
 
     Component { id: latestNews; LatestNewsModel {} }

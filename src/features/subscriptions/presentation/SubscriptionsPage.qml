@@ -18,7 +18,6 @@ Rectangle {
         if (index === selectedTab)
             return;
         selectedTab = index;
-        tabSwitch.restart();
     }
 
     // Ctrl+F: into the search field; F5: the open tab's list again.
@@ -37,8 +36,9 @@ Rectangle {
         id: appBar
         objectName: "appBar"
         width: parent.width
-        height: 64
+        height: 60
         AppText {
+            objectName: "appBarTitle"
             x: 20
             anchors.verticalCenter: parent.verticalCenter
             text: "Подписки"
@@ -75,6 +75,8 @@ Rectangle {
         width: parent.width - 32
         prefixIconName: "search"
         placeholderText: "Поиск миссий, агентств, площадок…"
+        // The keyboard offers "search" for its action key, as the field searches as one types.
+        EnterKey.type: Qt.EnterKeySearch
         inputMethodHints: Qt.ImhNoPredictiveText
         rightPadding: text.length > 0 ? 16 + 18 + 12 : 16
         Keys.onEscapePressed: (event) => {
@@ -85,6 +87,7 @@ Rectangle {
         }
 
         Pressable {
+            id: clearSearch
             objectName: "clearSearch"
             visible: search.text.length > 0
             anchors.right: parent.right
@@ -96,9 +99,7 @@ Rectangle {
             pressedScale: 0.9
             tapCallback: function() { search.clear(); search.forceActiveFocus() }
             Accessible.name: "Очистить"
-            ToolTip.text: "Очистить"
-            ToolTip.visible: hovered
-            ToolTip.delay: 500
+            AppToolTip { text: "Очистить"; visible: clearSearch.hovered; delay: 500 }
             Item {
                 anchors.fill: parent
                 AppIcon {
@@ -119,20 +120,17 @@ Rectangle {
         width: parent.width
         clip: true
 
-        Loader {
+        // The new tab fades in while sliding from 2 % of the width on the right, over the old
+        // one fading out.
+        CrossFadeLoader {
             id: tabBody
             objectName: "tabBody"
             width: parent.width
             height: parent.height
+            fill: true
             sourceComponent: [missionsTab, agenciesTab, padsTab][root.selectedTab]
+            shiftX: 0.02
         }
-    }
-
-    // The new tab fades in while sliding from 2 % of the width on the right.
-    ParallelAnimation {
-        id: tabSwitch
-        NumberAnimation { target: tabBody; property: "opacity"; from: 0; to: 1; duration: 260; easing.type: Easing.OutCubic }
-        NumberAnimation { target: tabBody; property: "x"; from: tabArea.width * 0.02; to: 0; duration: 260; easing.type: Easing.OutCubic }
     }
 
     Component {

@@ -101,6 +101,12 @@ TestCase {
         page.notificationsEnabled = !data.enabled
         tryVerify(() => block.height > 0)
         const change = data.enabled ? -block.height : block.height
+        // Half way through the 260 ms the card stands between both heights, and the card
+        // below follows its bottom edge, 12 px under it (laid out a frame behind it).
+        wait(110)
+        verify(Math.abs(card.height - cardHeight) > 10 && Math.abs(card.height - (cardHeight + change)) > 10,
+               "card height " + card.height)
+        fuzzyCompare(belowY(), card.mapToItem(page, 0, 0).y + card.height + 12, 8)
         tryCompare(card, "height", cardHeight + change, 2000)
         tryVerify(() => Math.abs(belowY() - (belowStart + change)) < 0.5, 2000)
 

@@ -28,13 +28,14 @@ private slots:
         QTest::newRow("custom handler") << "steam://run/440" << true << OpenOutcome::Refused;
         QTest::newRow("mail") << "mailto:someone@example.org" << true << OpenOutcome::Refused;
         QTest::newRow("other network scheme") << "ftp://example.org/file" << true << OpenOutcome::Refused;
-        QTest::newRow("data") << "data:text/html,<b>x</b>" << true << OpenOutcome::Refused;
+        QTest::newRow("data") << "data:text/html,%3Cb%3Ex" << true << OpenOutcome::Refused;
+        QTest::newRow("data with raw markup") << "data:text/html,<b>x</b>" << true << OpenOutcome::Unparsable;
         // Nothing to open.
-        QTest::newRow("empty") << "" << true << OpenOutcome::Refused;
+        QTest::newRow("empty") << "" << true << OpenOutcome::Unparsable;
         QTest::newRow("relative path") << "/launch/sl-6-99" << true << OpenOutcome::Refused;
         QTest::newRow("web scheme without host") << "https:///path" << true << OpenOutcome::Refused;
-        QTest::newRow("unparsable") << "http://[::1" << true << OpenOutcome::Refused;
-        QTest::newRow("words") << "see the website" << true << OpenOutcome::Refused;
+        QTest::newRow("unparsable") << "http://[::1" << true << OpenOutcome::Unparsable;
+        QTest::newRow("words") << "see the website" << true << OpenOutcome::Unparsable;
     }
 
     void outcomes()
@@ -50,7 +51,7 @@ private slots:
         };
         QCOMPARE(openExternal(url, opener), outcome);
         // Only web addresses are ever handed over, once.
-        QCOMPARE(handed.size(), outcome == OpenOutcome::Refused ? 0 : 1);
+        QCOMPARE(handed.size(), outcome == OpenOutcome::Opened || outcome == OpenOutcome::Failed ? 1 : 0);
     }
 
     void handsOverTheAddressAsWritten()

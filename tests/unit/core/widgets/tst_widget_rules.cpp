@@ -1,6 +1,7 @@
 #include "core/widgets/avatar_abbreviation.h"
 #include "core/widgets/image_url_policy.h"
 #include "core/widgets/orbit_mark.h"
+#include "core/widgets/widget_rules.h"
 
 #include <QTest>
 
@@ -46,6 +47,23 @@ private slots:
         QFETCH(QString, abbreviation);
         QFETCH(QString, shown);
         QCOMPARE(avatarAbbreviation(abbreviation), shown);
+    }
+
+    void columnWidth_data()
+    {
+        QTest::addColumn<qreal>("window");
+        QTest::addColumn<qreal>("column");
+        QTest::newRow("narrow") << qreal(400) << qreal(400);
+        QTest::newRow("720 is still narrow") << qreal(720) << qreal(720);
+        QTest::newRow("just wider") << qreal(721) << qreal(560);
+        QTest::newRow("maximised") << qreal(1920) << qreal(560);
+    }
+
+    void columnWidth()
+    {
+        QFETCH(qreal, window);
+        QFETCH(qreal, column);
+        QCOMPARE(WidgetRules::columnWidth(window), column);
     }
 
     void logoMarkAtSize26()

@@ -44,11 +44,18 @@ FocusScope {
             Qt.callLater(function() { flight.land(view.headerPicture) });
     }
 
+    // In a wide window the page stands in the same centred column as the sections.
+    Rectangle {
+        anchors.fill: parent
+        color: AppPaletteX.pageBackground
+    }
     LaunchDetailView {
         id: view
         headerPictureHidden: flight.flying
         objectName: "launchDetailPage"
-        anchors.fill: parent
+        width: WidgetRules.columnWidth(root.width)
+        height: root.height
+        anchors.horizontalCenter: parent.horizontalCenter
         launch: detail.launch
         detailed: detail.detailed
         loading: detail.loading

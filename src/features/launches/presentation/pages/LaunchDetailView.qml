@@ -22,8 +22,8 @@ Rectangle {
     property var backCallback: function() { AppRouter.pop() }
     readonly property int phase: DetailRules.phase(!!launch, loading)
     readonly property bool detailsLoading: DetailRules.detailsLoading(detailed, loading)
-    // Decided when a record arrives, not by the clock.
-    property bool canSubscribe: false
+    // Follows the clock too: at lift-off the open page turns to its past look by itself.
+    readonly property bool canSubscribe: !!launch && launch.canSubscribe(clock.now)
     readonly property real expandedHeight: 360
     readonly property real toolbarHeight: 56
     readonly property real headerHeight: Math.max(toolbarHeight, expandedHeight - flick.contentY)
@@ -33,21 +33,23 @@ Rectangle {
     // The header's picture, where the closing flight starts.
     readonly property Item headerPicture: hero.picture
 
-    // A toggle asked for here, not yet saved.
-    property bool toggleAwaited: false
+    // Toggles asked for here, not yet saved: each one that completes says so, a second one
+    // started before the first has finished too.
+    property int togglesAwaited: 0
     function toggleSubscription() {
-        toggleAwaited = true;
+        ++togglesAwaited;
         SubscriptionsStore.toggleLaunch(root.launch);
     }
-    // The snack bar comes once the store has saved, and only while this screen is shown.
+    // The snack bar comes once the store has saved, and only while this screen is shown; it
+    // takes the place of the one on show, so the latest state is what the user reads.
     Connections {
         target: SubscriptionsStore
         function onLaunchToggled(launchId, nowSubscribed) {
-            if (!root.toggleAwaited || !root.launch || launchId !== root.launch.id)
+            if (root.togglesAwaited === 0 || !root.launch || launchId !== root.launch.id)
                 return;
-            root.toggleAwaited = false;
+            --root.togglesAwaited;
             if (root.visible)
-                SnackBars.show(root, DetailRules.subscribeSnackText(nowSubscribed), 2000);
+                SnackBars.show(root, DetailRules.subscribeSnackText(nowSubscribed), 2000, true);
         }
     }
     function share() {
@@ -58,28 +60,31 @@ Rectangle {
     function openWebcast() { AppRouter.push(AppRouter.webcastPath(root.launch.id)) }
 
     Clock { id: clock }
-    onLaunchChanged: canSubscribe = !!launch && launch.canSubscribe(clock.now)
-    Component.onCompleted: canSubscribe = !!launch && launch.canSubscribe(clock.now)
     // The buttons switch look after the frame, never during layout.
     onExpansionChanged: Qt.callLater(function() { if (root) root.collapsed = DetailRules.isCollapsed(root.expansion) })
 
     color: AppPaletteX.pageBackground
 
-    // Nothing to show yet: a plain bar over the skeleton or the error.
+    // Nothing to show yet: a plain app bar over the skeleton or the error.
     Item {
         anchors.fill: parent
         visible: root.phase !== DetailRules.LaunchPhase
-        CircleIconButton {
-            objectName: "plainBackButton"
-            x: 16; y: 8
-            icon: "arrow_back"
-            tooltip: "Назад"
-            tapCallback: root.backCallback
+        Item {
+            id: plainBar
+            objectName: "plainAppBar"
+            width: parent.width
+            height: 60
+            AppBackButton {
+                objectName: "plainBackButton"
+                x: 4
+                anchors.verticalCenter: parent.verticalCenter
+                tapCallback: root.backCallback
+            }
         }
         SkeletonShimmer {
             objectName: "detailSkeleton"
             visible: root.phase === DetailRules.SkeletonPhase
-            y: 56
+            y: plainBar.height
             width: parent.width
             Column {
                 x: 20; y: 20
@@ -99,7 +104,7 @@ Rectangle {
             objectName: "detailError"
             visible: root.phase === DetailRules.ErrorPhase
             anchors.fill: parent
-            anchors.topMargin: 56
+            anchors.topMargin: plainBar.height
             message: root.error
             retryCallback: root.retryCallback
         }
@@ -169,22 +174,17 @@ Rectangle {
                         }
                         Rectangle { width: parent.width; height: 1; color: AppPaletteX.palette.border }
                         Item { width: 1; height: 4 }
-                        Loader {
+                        // A new key (another tab, or the detailed record) builds the content anew,
+                        // so its entrances (the weather bar's growth) play for the new record; the
+                        // old content fades out under it.
+                        CrossFadeLoader {
                             id: tabContent
                             objectName: "tabContent"
                             x: 16
                             width: parent.width - 32
-                            // A new key (another tab, or the detailed record) builds the content anew.
-                            readonly property string key: root.tab + "-" + root.detailed
-                            property string shownKey
-                            onKeyChanged: enter.restart()
+                            key: root.tab + "-" + root.detailed
                             sourceComponent: [overviewTab, timelineTab, payloadTab, missionTab][root.tab]
-                            transform: Translate { id: contentShift; y: 0 }
-                            ParallelAnimation {
-                                id: enter
-                                NumberAnimation { target: tabContent; property: "opacity"; from: 0; to: 1; duration: 260; easing.type: Easing.OutCubic }
-                                NumberAnimation { target: contentShift; property: "y"; from: 0.03 * tabContent.height; to: 0; duration: 260; easing.type: Easing.OutCubic }
-                            }
+                            shiftY: 0.03
                         }
                         Item { width: 1; height: 16 }
                     }

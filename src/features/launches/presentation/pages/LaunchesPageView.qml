@@ -68,9 +68,7 @@ Item {
                     implicitHeight: 44
                     tapCallback: function() { AppRouter.go("/subscriptions") }
                     Accessible.name: "Подписки"
-                    ToolTip.visible: bell.hovered
-                    ToolTip.text: "Подписки"
-                    ToolTip.delay: 500
+                    AppToolTip { text: "Подписки"; visible: bell.hovered; delay: 500 }
 
                     Rectangle {
                         anchors.fill: parent
@@ -104,7 +102,9 @@ Item {
                 objectName: "sectionHeader"
                 Layout.fillWidth: true
                 leftPadding: 20
+                topPadding: 8
                 rightPadding: 12
+                bottomPadding: 8
                 title: "Ближайшие запуски"
                 actionLabel: LaunchesRules.sectionActionLabel(root.showAll)
                 actionCallback: function() { root.showAll = !root.showAll }
@@ -184,6 +184,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.max(implicitHeight, flick.height - header.height - 100)
                 iconName: "rocket_launch"
+                iconVariant: "Outlined"
                 title: "Запусков не найдено"
                 message: "Попробуйте другой фильтр или потяните вниз, чтобы обновить."
                 action: Component {
@@ -276,7 +277,6 @@ Item {
                 Layout.leftMargin: 20
                 Layout.rightMargin: 20
                 Layout.topMargin: 14
-                minimumHeight: 44
                 text: LaunchesRules.showMoreLabel(root.hiddenCount)
                 onClicked: root.showAll = true
             }

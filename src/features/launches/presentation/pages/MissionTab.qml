@@ -22,10 +22,11 @@ ColumnLayout {
     SubTitle { Layout.fillWidth: true; title: "Заказчики"; visible: !!root.mission && root.mission.agencies.length > 0 }
     Repeater {
         model: root.mission ? root.mission.agencies : []
+        // Tiles carry their own 8 px above and below, so they stand with no gap between them.
         delegate: AgencyTile {
             required property var modelData
+            objectName: "customerTile"
             Layout.fillWidth: true
-            Layout.bottomMargin: 8
             agency: modelData
             subtitle: modelData.typeLabel
         }
@@ -75,14 +76,16 @@ ColumnLayout {
 
     SubTitle { Layout.fillWidth: true; title: "Оператор запуска"; visible: !!root.provider }
     AgencyTile {
+        id: providerTile
+        objectName: "providerTile"
         Layout.fillWidth: true
         visible: !!root.provider
         agency: root.provider
         subtitle: root.provider ? DetailRules.providerLine(root.provider) : ""
     }
     AppText {
+        objectName: "providerDescription"
         Layout.fillWidth: true
-        Layout.topMargin: 8
         visible: !!root.provider && !!root.provider.description
         text: root.provider && root.provider.description ? root.provider.description : ""
         textStyle: AppPaletteX.text.bodySmall

@@ -61,6 +61,9 @@ Column {
         textStyle: AppPaletteX.text.bodyMedium
         color: AppPaletteX.palette.textMuted
         wrapMode: Text.Wrap
+        // Real titles take two or three lines; an endless one stops here.
+        maximumLineCount: 6
+        elide: Text.ElideRight
     }
 
     WebcastPlayerArea {
@@ -86,29 +89,22 @@ Column {
         changeCallback: function(index) { if (root.changeTab) root.changeTab(index) }
     }
 
-    // The body changes with the tab and when the detailed record arrives; the
-    // new one rises into place and the area's height follows.
+    // The body changes with the tab and when the detailed record arrives: the new one rises
+    // into place over the old one fading out, and the area's height follows.
     Item {
         id: tabArea
         objectName: "webcastTabBody"
         width: parent.width
-        height: tabBody.item ? tabBody.item.implicitHeight : 0
-        readonly property string key: root.tab + ":" + (root.launch ? root.launch.detailed : false)
-        onKeyChanged: tabEntrance.restart()
+        height: tabBody.implicitHeight
 
         Behavior on height { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
 
-        Loader {
+        CrossFadeLoader {
             id: tabBody
             width: parent.width
+            key: root.tab + ":" + (root.launch ? root.launch.detailed : false)
             sourceComponent: root.tab === 0 ? updatesTab : root.tab === 1 ? aboutTab : materialsTab
-            transform: Translate { id: tabShift }
-        }
-
-        ParallelAnimation {
-            id: tabEntrance
-            NumberAnimation { target: tabBody; property: "opacity"; from: 0; to: 1; duration: 260 }
-            NumberAnimation { target: tabShift; property: "y"; from: tabArea.height * 0.03; to: 0; duration: 260; easing.type: Easing.OutCubic }
+            shiftY: 0.03
         }
     }
 

@@ -15,6 +15,9 @@ Rectangle {
     readonly property bool detailsLoading: !!launch && !launch.detailed && detail.loading
 
     color: AppPaletteX.pageBackground
+    // In a wide window the page stands in the same centred column as the sections.
+    readonly property real columnWidth: WidgetRules.columnWidth(width)
+    readonly property real columnX: (width - columnWidth) / 2
 
     function back() { AppRouter.pop() }
 
@@ -33,8 +36,9 @@ Rectangle {
     Item {
         id: appBar
         objectName: "webcastAppBar"
-        width: parent.width
-        height: 56
+        x: root.columnX
+        width: root.columnWidth
+        height: 60
 
         CircleIconButton {
             objectName: "webcastBack"
@@ -59,16 +63,16 @@ Rectangle {
     WebcastSkeleton {
         objectName: "webcastSkeleton"
         visible: !root.launch && detail.loading
-        x: 20
+        x: root.columnX + 20
         y: appBar.height + 8
-        width: parent.width - 40
+        width: root.columnWidth - 40
     }
 
     ErrorView {
         objectName: "webcastError"
         visible: !root.launch && !detail.loading
-        x: 20
-        width: parent.width - 40
+        x: root.columnX + 20
+        width: root.columnWidth - 40
         anchors.verticalCenter: parent.verticalCenter
         message: detail.error !== "" ? detail.error : "Что-то пошло не так. Попробуйте ещё раз."
         retryCallback: function() { detail.retry() }
@@ -86,11 +90,12 @@ Rectangle {
         contentHeight: body.height + 32
         boundsBehavior: Flickable.StopAtBounds
 
+        // The whole width scrolls; the body stands in the column.
         WebcastBody {
             id: body
-            x: 20
+            x: root.columnX + 20
             y: 4
-            width: scroller.width - 40
+            width: root.columnWidth - 40
             launch: root.launch
             detailsLoading: root.detailsLoading
             useUtc: SettingsStore.useUtc

@@ -24,7 +24,7 @@ Marker headerMarker(const Launch &launch, const QDateTime &now)
 QString relatedNewsQuery(const Launch &launch)
 {
     if (const std::optional<Mission> mission = launch.mission())
-        return mission->name().trimmed();
+        return mission->name(); // as the service names it
     const QString name = launch.name();
     return name.mid(name.lastIndexOf(QLatin1Char('|')) + 1).trimmed();
 }

@@ -16,7 +16,7 @@ enum class Marker { Live, Countdown, Recording };
 // otherwise a recording.
 Marker headerMarker(const Launch &launch, const QDateTime &now);
 
-// What the related-news search looks for: the mission's name, else the part of the
+// What the related-news search looks for: the mission's name as given, else the part of the
 // launch's name after its last "|" (the whole name without one), trimmed.
 QString relatedNewsQuery(const Launch &launch);
 

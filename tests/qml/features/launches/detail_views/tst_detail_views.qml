@@ -228,7 +228,9 @@ TestCase {
               opened: ["https://www.spacex.com/"], message: "" },
             { tag: "desktop cannot open", url: "https://www.spacex.com/", succeeds: false,
               opened: ["https://www.spacex.com/"], message: "Не удалось открыть ссылку" },
-            { tag: "not a web address", url: "file:///etc/passwd", succeeds: true, opened: [], message: "" },
+            // Never handed over, but the user hears that nothing opened.
+            { tag: "not a web address", url: "file:///etc/passwd", succeeds: true, opened: [],
+              message: "Не удалось открыть ссылку" },
             { tag: "unparsable", url: "http://[::1", succeeds: false, opened: [], message: "" },
         ];
     }
@@ -240,6 +242,18 @@ TestCase {
         mouseClick(chip);
         compare(testUrlOpener.opened, data.opened);
         compare(host.message, data.message);
+    }
+
+    // A message waits for the one on show; one that replaces it takes its place at once.
+    function test_snackBarsQueueUnlessTheyReplace() {
+        const host = createTemporaryObject(hostComponent, testCase);
+        host.showSnackBar("first", 300);
+        host.showSnackBar("second", 300);
+        compare(host.message, "first");
+        tryCompare(host, "message", "second", 2000);
+        host.showSnackBar("third", 300, true);
+        compare(host.message, "third");
+        tryCompare(host, "message", "", 2000);
     }
 
     function test_failureSnackReachesTheWindowsHostFromOutsideThePage() {

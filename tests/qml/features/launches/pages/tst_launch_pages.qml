@@ -48,6 +48,61 @@ TestCase {
         compare(findChild(view, "shareButton").onImage, data.onImage);
     }
 
+    // At lift-off the open page changes without a new record: no more following, the past look.
+    function test_liftOffTurnsTheOpenPageToThePast() {
+        testClock.setNow("2026-01-10T12:00:00Z");
+        const soon = fixtures.launchFrom({ id: "soon", name: "Falcon 9 | Soon", net: "2026-01-10T12:01:00Z",
+                                           status: { id: 1, name: "Go for Launch", abbrev: "Go" } });
+        const view = createTemporaryObject(detailComponent, testCase, { launch: soon, detailed: true });
+        verify(view.canSubscribe);
+        verify(findChild(view, "subscribeCta").visible);
+        testClock.setNow("2026-01-10T12:01:00Z");
+        verify(!view.canSubscribe);
+        verify(!findChild(view, "subscribeCta").visible);
+        verify(findChild(view, "pastButton").visible);
+        testClock.setNow("2026-01-10T12:00:00Z");
+    }
+
+    // The detailed record builds the tab anew: the weather bar grows again to its probability.
+    function test_detailedRecordRegrowsTheWeatherBar() {
+        const record = { id: "w", name: "Falcon 9 | Weather", net: "2026-01-12T12:00:00Z",
+                         status: { id: 1, name: "Go for Launch", abbrev: "Go" }, probability: 40 };
+        const view = createTemporaryObject(detailComponent, testCase,
+                                           { launch: fixtures.launchFrom(record), detailed: false });
+        tryCompare(findChild(view, "weatherFill"), "fraction", 0.4, 3000);
+        const listContent = findChild(view, "tabContent").item;
+        record.probability = 90;
+        view.launch = fixtures.launchFrom(record);
+        view.detailed = true;
+        tryVerify(() => findChild(view, "tabContent").item !== listContent);
+        const fill = findChild(findChild(view, "tabContent").item, "weatherFill");
+        verify(fill.fraction < 0.4);
+        tryCompare(fill, "fraction", 0.9, 3000);
+    }
+
+    // Agency tiles keep only their own 8 px above and below; the provider's description
+    // follows its tile directly.
+    function test_missionTabSpacing() {
+        const record = fixtures.json("ll2/launch_detailed_falcon9_starlink_6-99.json");
+        const mission = record.mission;
+        mission.agencies = [mission.agencies[0], mission.agencies[0]];
+        record.mission = mission;
+        const view = createTemporaryObject(detailComponent, testCase,
+                                           { launch: fixtures.launchFrom(record), detailed: true });
+        view.tab = 3;
+        tryVerify(() => findChild(view, "providerDescription") !== null);
+        wait(400);
+        const customers = [];
+        const tab = findChild(view, "tabContent").item;
+        for (let i = 0; i < tab.children.length; ++i)
+            if (tab.children[i].objectName === "customerTile")
+                customers.push(tab.children[i]);
+        compare(customers.length, 2);
+        compare(customers[1].y, customers[0].y + customers[0].height);
+        const provider = findChild(view, "providerTile");
+        compare(findChild(view, "providerDescription").y, provider.y + provider.height);
+    }
+
     function test_detailHeaderGeometry() {
         const view = createTemporaryObject(detailComponent, testCase, { launch: starlink, detailed: true });
         const back = rectIn(findChild(view, "backButton"), view);
@@ -79,6 +134,9 @@ TestCase {
         compare(bell.x + bell.width, 400 - 12);
         const chips = rectIn(findChild(view, "providerChips"), view);
         compare(chips.height, 40);
+        // The section header keeps 20 px left, 8 above, 12 right and 8 below its row.
+        const header = findChild(view, "sectionHeader");
+        compare([header.leftPadding, header.topPadding, header.rightPadding, header.bottomPadding], [20, 8, 12, 8]);
         // The hero card: 20 px from either side, 12 px below the chips, width : height = 0.92.
         const hero = rectIn(findChild(view, "heroCard"), view);
         compare(hero.x, 20);
@@ -100,6 +158,15 @@ TestCase {
         fuzzyCompare(more.y, previous.y + previous.height + 14, 1);
         compare(more.x, 20);
         compare(more.width, 360);
+        verify(more.height >= 48);
+    }
+
+    function test_emptyLaunchesShowTheOutlinedRocket() {
+        const view = createTemporaryObject(launchesComponent, testCase, { launches: [] });
+        const empty = findChild(view, "emptyView");
+        verify(empty.visible);
+        compare(empty.iconName, "rocket_launch");
+        compare(empty.iconVariant, "Outlined");
     }
 
     // However long the list, rows more than a screen away from the viewport leave the scene

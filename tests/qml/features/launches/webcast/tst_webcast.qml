@@ -101,6 +101,22 @@ TestCase {
             { tag: "the recorded eleven", launch: () => starlink, loading: false, shown: "webcastUpdate", updates: 11 },
         ]
     }
+    // Thousands of updates: the tiles are built a batch at a time as the reader nears them.
+    function test_manyUpdatesAreBuiltAsTheyNearTheView() {
+        const updates = []
+        for (let i = 0; i < 3000; ++i)
+            updates.push({ id: i + 1, comment: "Заметка " + i, created_on: "2026-01-09T10:00:00Z" })
+        const body = createTemporaryObject(bodyComponent, testCase,
+                                           { launch: launchWith(1, { updates: updates }), tab: 0 })
+        wait(400)
+        const first = visibleChildren(body, "webcastUpdate", []).length
+        verify(first > 0 && first <= 80, "built at first: " + first)
+        // Scrolled down to the last tile built: the next batch comes.
+        body.y = -body.height + testCase.height
+        tryVerify(() => visibleChildren(body, "webcastUpdate", []).length > first, 2000)
+        verify(visibleChildren(body, "webcastUpdate", []).length < 3000)
+    }
+
     function test_updatesTabStates(data) {
         const body = createTemporaryObject(bodyComponent, testCase,
                                            { launch: data.launch(), detailsLoading: data.loading, tab: 0 })
@@ -129,6 +145,7 @@ TestCase {
         verify(shown(body, "broadcastStats"))
         mouseClick(findChild(findChild(body, "webcastTabs"), "segment0"))
         compare(body.tab, 0)
-        verify(shown(body, "webcastUpdate") && !shown(body, "broadcastStats"))
+        // The old body fades out under the new one, then goes.
+        tryVerify(() => shown(body, "webcastUpdate") && !shown(body, "broadcastStats"))
     }
 }

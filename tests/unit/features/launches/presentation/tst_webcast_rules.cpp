@@ -38,8 +38,8 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("fields");
         QTest::addColumn<QString>("query");
-        QTest::newRow("mission name wins") << QJsonObject{{"mission", QJsonObject{{"name", " Starlink Group 6-99 "}}}}
-                                           << "Starlink Group 6-99";
+        QTest::newRow("mission name wins, as given") << QJsonObject{{"mission", QJsonObject{{"name", " Starlink Group 6-99 "}}}}
+                                           << " Starlink Group 6-99 ";
         QTest::newRow("after the last bar")
             << QJsonObject{{"name", "Long March 2C | Yaogan | 45 (batch 2) "}} << "45 (batch 2)";
         QTest::newRow("no bar: the whole name") << QJsonObject{{"name", "  Союз-2.1а «Прогресс МС-30» "}}
