@@ -3,8 +3,9 @@
 QML module the program loads, or name a QML module package it no longer loads.
 
 The modules are those the QML files under src/ import (the program's own module Lumavere aside),
-with the modules those import in turn according to their qmldir files (an optional import is the
-module's own business). The Debian package of a module is the one that installed its qmldir.
+with the modules those import in turn: in their qmldir files and in their own QML files. An
+optional import (such as the Controls styles, one of which the platform picks at run time) is
+followed when it is installed. The Debian package of a module is the one that installed its qmldir.
 
 Usage: check_deb_qml_depends.py --src DIR --control FILE --qml-dir DIR    |    --self-test
 """
@@ -19,18 +20,21 @@ OWN_MODULE = "Lumavere"
 QML_MODULE_PACKAGE = re.compile(r"^qml6-module-")
 
 
+def imports_of_qml_file(path):
+    text = open(path, encoding="utf-8").read()
+    return re.findall(r"^\s*import\s+([A-Za-z_][\w.]*)", text, flags=re.M)
+
+
 def imported_modules(src):
     """Module name -> a QML file under src that imports it."""
     modules = {}
     for root, _, names in os.walk(src):
         for name in sorted(names):
-            if not name.endswith(".qml"):
-                continue
-            path = os.path.join(root, name)
-            text = open(path, encoding="utf-8").read()
-            for module in re.findall(r"^\s*import\s+([A-Za-z_][\w.]*)", text, flags=re.M):
-                if module != OWN_MODULE and not module.startswith(OWN_MODULE + "."):
-                    modules.setdefault(module, os.path.relpath(path, src))
+            if name.endswith(".qml"):
+                path = os.path.join(root, name)
+                for module in imports_of_qml_file(path):
+                    if module != OWN_MODULE and not module.startswith(OWN_MODULE + "."):
+                        modules.setdefault(module, os.path.relpath(path, src))
     return modules
 
 
@@ -39,18 +43,24 @@ def qmldir_of(qml_dir, module):
 
 
 def modules_imported_by(qmldir):
+    """(module, optional) for each module that a module's qmldir and its own QML files import."""
     found = []
     for line in open(qmldir, encoding="utf-8"):
         words = line.split()
-        if words[:1] == ["default"]:
+        optional = words[:1] == ["optional"]
+        if words[:1] in (["default"], ["optional"]):
             words = words[1:]
         if len(words) >= 2 and words[0] in ("import", "depends"):
-            found.append(words[1])
+            found.append((words[1], optional))
+    folder = os.path.dirname(qmldir)
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".qml"):
+            found += [(module, False) for module in imports_of_qml_file(os.path.join(folder, name))]
     return found
 
 
 def needed_modules(src, qml_dir):
-    """Module name -> why the program needs it, following the qmldir files' imports."""
+    """Module name -> why the program needs it, following what the reached modules import."""
     needed = {m: f"imported by {f}" for m, f in imported_modules(src).items()}
     queue = sorted(needed)
     while queue:
@@ -58,10 +68,11 @@ def needed_modules(src, qml_dir):
         qmldir = qmldir_of(qml_dir, module)
         if not os.path.isfile(qmldir):
             continue
-        for inner in modules_imported_by(qmldir):
-            if inner not in needed:
-                needed[inner] = f"imported by the module {module}"
-                queue.append(inner)
+        for inner, optional in modules_imported_by(qmldir):
+            if inner in needed or (optional and not os.path.isfile(qmldir_of(qml_dir, inner))):
+                continue
+            needed[inner] = f"imported by the module {module}"
+            queue.append(inner)
     return needed
 
 
@@ -120,10 +131,15 @@ def self_test():
         write("qml/QtQuick/qmldir", "module QtQuick\nimport QtQml auto\n")
         write("qml/QtQml/qmldir", "module QtQml\n")
         write("qml/QtQuick/Controls/qmldir", "module QtQuick.Controls\ndepends QtQuick.Templates\n"
-                                             "optional import QtQuick.Controls.Fusion auto\n")
+                                             "optional import QtQuick.Controls.Fusion auto\n"
+                                             "optional import QtQuick.Controls.Windows auto\n")
+        write("qml/QtQuick/Controls/Fusion/qmldir", "module QtQuick.Controls.Fusion\n")
+        write("qml/QtQuick/Controls/Fusion/ApplicationWindow.qml", "import QtQuick.Window\nItem {}\n")
         write("qml/QtQuick/Templates/qmldir", "module QtQuick.Templates\n")
+        write("qml/QtQuick/Window/qmldir", "module QtQuick.Window\n")
         packages = {"QtQuick": "q-quick", "QtQml": "q-qml", "QtQuick/Controls": "q-controls",
-                    "QtQuick/Templates": "q-templates"}
+                    "QtQuick/Controls/Fusion": "q-controls", "QtQuick/Templates": "q-templates",
+                    "QtQuick/Window": "q-window"}
 
         def package_of(qmldir):
             return packages[os.path.relpath(os.path.dirname(qmldir), os.path.join(work, "qml"))]
@@ -135,12 +151,15 @@ def self_test():
                          os.path.join(work, "qml"), package_of)
 
         failures = []
-        complete = ["q-quick", "q-qml (>= 6.4)", "q-controls", "q-templates | other"]
+        complete = ["q-quick", "q-qml (>= 6.4)", "q-controls", "q-templates | other", "q-window"]
         if run(complete):
             failures.append("a complete Depends was refused: " + "; ".join(run(complete)))
-        gap = run(["q-quick", "q-qml", "q-controls"])
-        if not any("lacks q-templates" in p for p in gap) or len(gap) != 1:
-            failures.append(f"a module imported by a module went unnoticed: {gap}")
+        # A package left out: one the program imports, one a qmldir imports, one an installed
+        # style's QML file imports.
+        for left_out in ("q-controls", "q-templates", "q-window"):
+            found = run([d for d in complete if not d.startswith(left_out)])
+            if not found or any(f"lacks {left_out}," not in p for p in found):
+                failures.append(f"leaving out {left_out} went unnoticed: {found}")
         stale = run(complete + ["qml6-module-unused"])
         if not any("names qml6-module-unused" in p for p in stale):
             failures.append(f"a package of no loaded module went unnoticed: {stale}")
