@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Installs the build the two usual ways (a staging DESTDIR under /usr, and a plain --prefix),
-checks that exactly the program and its desktop files arrive, that they name one another
+checks that exactly the program, its manual page and its desktop files arrive, that they name one another
 correctly, and that the desktop's own validators accept them.
 
     check_install.py --build DIR --source DIR --work DIR --app-id ID --version X.Y.Z
@@ -25,6 +25,7 @@ def expected_files(app_id):
         f"share/applications/{app_id}.desktop",
         f"share/metainfo/{app_id}.metainfo.xml",
         f"share/icons/hicolor/scalable/apps/{app_id}.svg",
+        "share/man/man1/lumavere.1",
     }
     files |= {f"share/icons/hicolor/{s}x{s}/apps/{app_id}.png" for s in ICON_SIZES}
     return files

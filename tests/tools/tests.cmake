@@ -38,3 +38,13 @@ add_test(NAME install_passes_desktop_validators
     --app-id ${LUMAVERE_APP_ID} --version ${PROJECT_VERSION})
 set_tests_properties(install_passes_desktop_validators PROPERTIES TIMEOUT 120
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+
+# The package's run-time dependencies (debian/control) name the Debian package of every QML module
+# the program loads, which the shared library dependencies cannot see; and the check itself
+# notices a missing one.
+add_test(NAME deb_depends_name_every_qml_module
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_deb_qml_depends.py
+    --src ${PROJECT_SOURCE_DIR}/src --control ${PROJECT_SOURCE_DIR}/debian/control
+    --qml-dir ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML})
+add_test(NAME deb_depends_check_notices_a_missing_module
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_deb_qml_depends.py --self-test)
