@@ -116,7 +116,12 @@ class TestLibraryAndWebcast : public QObject
         if (!shown)
             return nullptr;
         page->setProperty("tab", tab);
-        return page;
+        // The tab's content has replaced the one before it (which fades out, then goes).
+        QQuickItem *content = m_app->find(QStringLiteral("webcastTabContent"));
+        const bool settled = QTest::qWaitFor([content] {
+            return content->property("shownKey") == content->property("key") && !content->property("back").value<QObject *>();
+        }, 5000);
+        return settled ? page : nullptr;
     }
 
 private slots:

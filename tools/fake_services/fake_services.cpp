@@ -285,8 +285,9 @@ FakeServices::Response FakeServices::picture(const QString &name) const
     return {200, file.readAll(), match.captured(1) == QLatin1String("png") ? "image/png" : "image/jpeg"};
 }
 
-// "/__fake/fault?name=503" switches the fault, "/__fake/count" reports the request count:
-// how an end-to-end run steers the double from outside the process.
+// "/__fake/fault?name=503" switches the fault; "/__fake/count" reports the request count and how
+// many of them asked for an address a hostile text hid: how an end-to-end run steers and reads
+// the double from outside the process.
 FakeServices::Response FakeServices::control(const QString &target)
 {
     const QUrl url(target);
@@ -298,7 +299,7 @@ FakeServices::Response FakeServices::control(const QString &target)
         return {200, R"({"ok":true})"};
     }
     if (url.path() == QLatin1String("/__fake/count"))
-        return {200, QStringLiteral(R"({"requests":%1})").arg(requestCount()).toUtf8()};
+        return {200, QStringLiteral(R"({"requests":%1,"hidden":%2})").arg(requestCount()).arg(hiddenRequests().size()).toUtf8()};
     return {404, R"({"detail":"unknown control"})"};
 }
 

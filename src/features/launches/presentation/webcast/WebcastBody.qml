@@ -101,6 +101,7 @@ Column {
 
         CrossFadeLoader {
             id: tabBody
+            objectName: "webcastTabContent"
             width: parent.width
             key: root.tab + ":" + (root.launch ? root.launch.detailed : false)
             sourceComponent: root.tab === 0 ? updatesTab : root.tab === 1 ? aboutTab : materialsTab
