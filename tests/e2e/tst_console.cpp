@@ -65,6 +65,8 @@ class TestConsole : public QObject
     std::unique_ptr<QTemporaryDir> m_home;
     // The session's runtime folder, where a window listens.
     std::unique_ptr<QTemporaryDir> m_runtime;
+    // What the service double answers for the upcoming list in this test.
+    QByteArray m_upcoming;
 
     QString storePath() const { return m_home->filePath(QStringLiteral("Lumavere/prefs.sqlite3")); }
 
@@ -72,6 +74,8 @@ class TestConsole : public QObject
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", m_home->path());
+        // Reminder and check timers, where a user service manager runs, go to the test's folder.
+        env.insert("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral("config")));
         env.insert("XDG_RUNTIME_DIR", m_runtime->path());
         env.insert("TZ", "Europe/Moscow");
         // No display of any kind: a console run must not need one.
@@ -161,13 +165,38 @@ class TestConsole : public QObject
         return QStringLiteral("SpaceX — Starlink Group 6-88");
     }
 
-    // Ages every kept answer past its freshness period.
-    void ageKeptAnswers() const
+    Run refreshFollowed() const { return run({"--refresh-followed", "--launch-api", m_services.baseUrl()}); }
+
+    QList<SubscribedLaunch> storedFollowed() const
     {
-        seedStore([](PrefsStore &store) {
+        QString error;
+        const auto store = PrefsStore::openReadOnly(storePath(), &error);
+        return SubscriptionsState::decode(store->getString(SubscriptionsNotifier::storageKey).value_or(QString())).launches;
+    }
+
+    // Follows the second and third launches of the upcoming list as they are now, and one the
+    // service no longer knows.
+    QList<SubscribedLaunch> followSeeded() const
+    {
+        const QJsonArray results = QJsonDocument::fromJson(m_upcoming).object().value("results").toArray();
+        QList<SubscribedLaunch> followed;
+        for (int i : {1, 2})
+            followed << SubscribedLaunch::fromLaunch(Launch::fromJson(results[i].toObject()));
+        followed << SubscribedLaunch{QStringLiteral("missing-launch"), QStringLiteral("Gone"),
+                                     QDateTime::currentDateTimeUtc().addDays(3), {}, {}};
+        seedStore([&](PrefsStore &store) {
+            store.setString(SubscriptionsNotifier::storageKey, SubscriptionsState{followed, {}, {}}.encode());
+        });
+        return storedFollowed();
+    }
+
+    // Ages every kept answer past its freshness period.
+    void ageKeptAnswers(qint64 hours = 1) const
+    {
+        seedStore([hours](PrefsStore &store) {
             for (const QString &key : store.keys()) {
                 if (auto entry = JsonCache::parseEntry(store.getString(key).value_or(QString())))
-                    store.setString(key, JsonCache::entryText(entry->savedAt.toMSecsSinceEpoch() - 3600 * 1000, entry->body));
+                    store.setString(key, JsonCache::entryText(entry->savedAt.toMSecsSinceEpoch() - hours * 3600 * 1000, entry->body));
             }
         });
     }
@@ -181,7 +210,9 @@ private slots:
         m_runtime = std::make_unique<QTemporaryDir>();
         m_services.clearResponses();
         m_services.setFault(FakeServices::Fault::None);
-        m_services.setResponse(upcomingPath, upcomingBody());
+        m_services.setIdFilterHonoured(true);
+        m_upcoming = upcomingBody();
+        m_services.setResponse(upcomingPath, m_upcoming);
         m_services.resetCounts();
     }
 
@@ -399,6 +430,103 @@ private slots:
         QCOMPARE(plain.value("uid").toString(), QStringLiteral("launch-b-2@lumavere"));
         QVERIFY(plain.value("location").isNull());
         QCOMPARE(plain.value("start").toString(), QStringLiteral("2027-01-02T00:00:00+00:00"));
+    }
+
+    // --refresh-followed with the window closed: one request of the id filter for the followed
+    // launches ahead; the slipped one takes its new time, the others stay as they were, and a run
+    // soon after asks nothing.
+    void refreshFollowedTakesTheNewTimeWithTheWindowClosed()
+    {
+        const QList<SubscribedLaunch> followed = followSeeded();
+        const QDateTime moved = followed[0].net.addSecs(3 * 3600);
+        m_services.changeLaunch(followed[0].id, {moved, std::nullopt});
+
+        const Run result = refreshFollowed();
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out == QStringLiteral("Проверено: 3 запуска\n"), qPrintable(result.out + result.err));
+        QCOMPARE(m_services.requestCount(), 1);
+        const FakeServices::ReceivedRequest request = m_services.receivedRequests().first();
+        QCOMPARE(request.path, QStringLiteral("/2.3.0/launches/"));
+        QCOMPARE(request.values("id"), QStringList{followed[0].id + ',' + followed[1].id + ",missing-launch"});
+        const QList<SubscribedLaunch> after = storedFollowed();
+        QCOMPARE(after[0].net, moved);
+        QCOMPARE(after.mid(1), followed.mid(1));
+
+        QCOMPARE(refreshFollowed().exitCode, 0);
+        QCOMPARE(m_services.requestCount(), 1);
+    }
+
+    void refreshFollowedFailuresChangeNothing_data()
+    {
+        QTest::addColumn<FakeServices::Fault>("fault");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("429") << FakeServices::Fault::RateLimited << 1;
+        QTest::newRow("refused") << FakeServices::Fault::ConnectionRefused << 1;
+        QTest::newRow("not JSON") << FakeServices::Fault::NotJson << 1;
+    }
+
+    void refreshFollowedFailuresChangeNothing()
+    {
+        QFETCH(FakeServices::Fault, fault);
+        QFETCH(int, exitCode);
+        const QList<SubscribedLaunch> followed = followSeeded();
+        m_services.changeLaunch(followed[0].id, {followed[0].net.addDays(1), std::nullopt});
+        m_services.setFault(fault);
+        const Run result = refreshFollowed();
+        m_services.setFault(FakeServices::Fault::None);
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY2(result.err.startsWith(QStringLiteral("Lumavere: ")), qPrintable(result.err));
+        QCOMPARE(storedFollowed(), followed);
+    }
+
+    void refreshFollowedWithNothingAheadAsksNothing()
+    {
+        seedStore([](PrefsStore &store) {
+            const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-1);
+            store.setString(SubscriptionsNotifier::storageKey,
+                            SubscriptionsState{{{QStringLiteral("flown"), QStringLiteral("Flown"), past, {}, {}}}, {}, {}}.encode());
+        });
+        const Run result = refreshFollowed();
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, QStringLiteral("Впереди нет отслеживаемых запусков\n"));
+        QCOMPARE(m_services.requestCount(), 0);
+    }
+
+    // A service that ignores the id filter answers with other launches; the followed ones among
+    // them still count, and later checks read the upcoming list.
+    void refreshFollowedFallsBackToTheUpcomingList()
+    {
+        const QList<SubscribedLaunch> followed = followSeeded();
+        const QDateTime moved = followed[0].net.addSecs(3600);
+        m_services.changeLaunch(followed[0].id, {moved, std::nullopt});
+        m_services.setIdFilterHonoured(false);
+        QCOMPARE(refreshFollowed().exitCode, 0);
+        QCOMPARE(storedFollowed()[0].net, moved);
+        ageKeptAnswers(6);
+        QCOMPARE(refreshFollowed().exitCode, 0);
+        QStringList paths;
+        for (const FakeServices::ReceivedRequest &request : m_services.receivedRequests())
+            paths << request.path;
+        QCOMPARE(paths, QStringList({"/2.3.0/launches/", upcomingPath}));
+    }
+
+    // Beside a window, the window checks and writes; the run only reports.
+    void refreshFollowedBesideAWindowIsTheWindowsJob()
+    {
+        const QList<SubscribedLaunch> followed = followSeeded();
+        const auto window = startWindow(m_services.baseUrl());
+        const QDateTime moved = followed[1].net.addSecs(-2 * 3600);
+        m_services.changeLaunch(followed[1].id, {moved, std::nullopt});
+        m_services.resetCounts();
+
+        const Run result = refreshFollowed();
+        QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
+        QCOMPARE(result.out, QStringLiteral("Проверено: 3 запуска\n"));
+        QCOMPARE(m_services.requestCount(), 1);
+        QCOMPARE(m_services.receivedRequests().first().path, QStringLiteral("/2.3.0/launches/"));
+        QCOMPARE(window->state(), QProcess::Running);
+        stop(*window);
+        QCOMPARE(storedFollowed()[1].net, moved);
     }
 
     void exportThatCannotWriteSaysWhyAndLeavesNoFile()

@@ -1,0 +1,77 @@
+#include "app/console/refresh_followed_command.h"
+
+#include "app/command_line.h"
+#include "app/console/console_output.h"
+#include "app/console/console_store.h"
+#include "app/console/followed_refresh.h"
+#include "app/console/window_refresh_query.h"
+#include "app/service_overrides.h"
+#include "app/startup_scope.h"
+#include "core/network/network_providers.h"
+#include "features/notifications/notification_service.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QTimer>
+
+namespace {
+// The same limit as --next: a service that never answers must not keep timer runs piling up.
+constexpr int giveUpAfterMs = 40000;
+
+int printRefreshReport(const RefreshReport &report)
+{
+    if (!report.ok)
+        return failWith(report.text);
+    printLine(report.text);
+    return 0;
+}
+} // namespace
+
+int refreshFollowedCommand(const QString &storePath, const CommandLine &commandLine)
+{
+    const QDeadlineTimer giveUp(giveUpAfterMs);
+    QString error;
+    ConsoleStore opened = openConsoleStore(storePath, &error);
+    if (!opened.store)
+        return failWith(error);
+
+    ProviderScope scope;
+    const bool besideAWindow = !opened.writerLock;
+    scope.overrideWith(prefsProvider, opened.store.release());
+    overrideServiceAddresses(scope, commandLine);
+    if (besideAWindow) {
+        // Only the window writes the store it holds; one that does not answer is left to check
+        // the launches it shows by itself.
+        if (const std::optional<RefreshReport> report = askWindowToRefresh(
+                storePath, scope.read(serviceConfigProvider)->launchApiBase(), int(giveUp.remainingTime())))
+            return printRefreshReport(*report);
+        return failWith(QStringLiteral("окно Lumavere не ответило, отслеживаемые запуски не проверены"));
+    }
+
+    QEventLoop loop;
+    std::optional<int> exitCode;
+    const auto finish = [&](int code) {
+        if (exitCode)
+            return;
+        exitCode = code;
+        loop.quit();
+    };
+    QTimer::singleShot(int(giveUp.remainingTime()), &loop,
+                       [&] { finish(failWith(QStringLiteral("Превышено время ожидания ответа"))); });
+
+    auto *reminders = new NotificationService(sharedReminderFacility());
+    scope.overrideWith(notificationServiceProvider, reminders);
+    keepFollowedLaunchesTrue(scope);
+    QFutureWatcher<void> ready;
+    QObject::connect(&ready, &QFutureWatcherBase::finished, &loop, [&] {
+        refreshFollowedLaunches(scope, &loop).then(&loop, [&](const RefreshReport &report) {
+            finish(printRefreshReport(report));
+        });
+    });
+    // Reminders that cannot be moved on this machine do not stop the snapshots being refreshed.
+    ready.setFuture(reminders->init().onFailed([] {}));
+    if (!exitCode)
+        loop.exec();
+    return *exitCode;
+}
