@@ -3,10 +3,13 @@
 
 #include "fake_services.h"
 #include "fixture_json.h"
+#include "private_session_bus.h"
 
 #include "core/network/json_cache.h"
 #include "core/storage/prefs_store.h"
 #include "core/storage/store_lock_path.h"
+#include "features/notifications/notification_service.h"
+#include "features/notifications/reminder_units.h"
 #include "features/settings/settings_state.h"
 #include "features/subscriptions/subscriptions_provider.h"
 #include "features/subscriptions/subscriptions_state.h"
@@ -84,10 +87,13 @@ class TestConsole : public QObject
         return env;
     }
 
-    Run run(const QStringList &arguments) const
+    Run run(const QStringList &arguments, const QProcessEnvironment &extra = {}) const
     {
         QProcess app;
-        app.setProcessEnvironment(environment());
+        QProcessEnvironment env = environment();
+        for (const QString &name : extra.keys())
+            env.insert(name, extra.value(name));
+        app.setProcessEnvironment(env);
         app.start(LUMAVERE_APP_PATH, arguments);
         Run result;
         // The service double lives in this process: keep its event loop turning meanwhile.
@@ -454,6 +460,52 @@ private slots:
 
         QCOMPARE(refreshFollowed().exitCode, 0);
         QCOMPARE(m_services.requestCount(), 1);
+    }
+
+    // The same run where reminders work: a user service manager (a stand-in that takes every
+    // systemctl call) and a notification service on a session bus of the test's own.
+    void refreshFollowedMovesTheReminderUnitAndTellsTheUser()
+    {
+        if (!PrivateSessionBus::available())
+            QSKIP("dbus-daemon or busctl is not installed");
+        PrivateSessionBus bus;
+        const QString tools = m_home->filePath(QStringLiteral("tools"));
+        QVERIFY(QDir().mkpath(tools));
+        QFile systemctl(tools + QStringLiteral("/systemctl"));
+        QVERIFY(systemctl.open(QIODevice::WriteOnly));
+        systemctl.write("#!/bin/sh\nexit 0\n");
+        systemctl.close();
+        QVERIFY(systemctl.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QProcessEnvironment extra;
+        extra.insert("PATH", tools + ':' + qEnvironmentVariable("PATH"));
+        extra.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+
+        const QList<SubscribedLaunch> followed = followSeeded();
+        const QDateTime moved = followed[0].net.addSecs(3 * 3600);
+        m_services.changeLaunch(followed[0].id, {moved, std::nullopt});
+        const Run result = run({"--refresh-followed", "--launch-api", m_services.baseUrl()}, extra);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
+
+        const QDir units(m_home->filePath(QStringLiteral("config/systemd/user")));
+        const QString reminder = QStringLiteral("lumavere-reminder-%1").arg(NotificationService::idFor(followed[0].id));
+        QFile timer(units.filePath(reminder + QStringLiteral(".timer")));
+        QVERIFY(timer.open(QIODevice::ReadOnly));
+        QVERIFY(timer.readAll().contains("OnCalendar=" + ReminderUnits::calendarInstant(moved.addSecs(-600)).toUtf8()));
+        QFile refresh(units.filePath(QStringLiteral("lumavere-refresh.service")));
+        QVERIFY(refresh.open(QIODevice::ReadOnly));
+        QVERIFY(refresh.readAll().contains("ExecStart=\"" LUMAVERE_APP_PATH "\" \"--refresh-followed\""));
+        QVERIFY(units.exists(QStringLiteral("lumavere-refresh.timer")));
+        QCOMPARE(bus.shown().size(), 1);
+        QCOMPARE(bus.shown().first().summary, QStringLiteral("Старт перенесён"));
+        QVERIFY2(bus.shown().first().body.startsWith(followed[0].title + QStringLiteral(" — теперь "))
+                     && bus.shown().first().body.endsWith(QStringLiteral(" (UTC+3)")),
+                 qPrintable(bus.shown().first().body));
+
+        // Nothing moved since: a later run (past the hour) tells nothing more.
+        ageKeptAnswers(6);
+        QCOMPARE(run({"--refresh-followed", "--launch-api", m_services.baseUrl()}, extra).exitCode, 0);
+        QCOMPARE(m_services.requestCount(), 2);
+        QCOMPARE(bus.shown().size(), 1);
     }
 
     void refreshFollowedFailuresChangeNothing_data()

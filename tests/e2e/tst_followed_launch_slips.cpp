@@ -20,22 +20,6 @@
 
 namespace {
 const QString upcomingPath = QStringLiteral("/2.3.0/launches/upcoming/");
-
-// The recorded upcoming list, every launch Go and in the coming days.
-QByteArray upcomingInTheFuture()
-{
-    QJsonObject page = fixtureObject(QStringLiteral("ll2/upcoming_normal_page1.json"));
-    QJsonArray results = page.value(u"results").toArray();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (qsizetype i = 0; i < results.size(); ++i) {
-        QJsonObject launch = results[i].toObject();
-        launch.insert(u"net", now.addDays(i + 1).toString(Qt::ISODate));
-        launch.insert(u"status", QJsonObject{{QStringLiteral("abbrev"), QStringLiteral("Go")}});
-        results[i] = launch;
-    }
-    page.insert(u"results", results);
-    return QJsonDocument(page).toJson(QJsonDocument::Compact);
-}
 } // namespace
 
 class TestFollowedLaunchSlips : public QObject

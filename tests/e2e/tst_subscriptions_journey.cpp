@@ -4,6 +4,7 @@
 #include "app_harness.h"
 #include "features/subscriptions/subscriptions_provider.h"
 #include "fake_services.h"
+#include "fixture_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,26 +13,6 @@
 #include <QTest>
 
 namespace {
-// The recorded upcoming list with every launch moved into the coming days, so that each can
-// be followed whenever the test runs.
-QByteArray upcomingInTheFuture()
-{
-    QFile file(QStringLiteral(LUMAVERE_FIXTURES_DIR "/ll2/upcoming_normal_page1.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing upcoming fixture");
-    QJsonObject page = QJsonDocument::fromJson(file.readAll()).object();
-    QJsonArray results = page.value(u"results").toArray();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (qsizetype i = 0; i < results.size(); ++i) {
-        QJsonObject launch = results[i].toObject();
-        launch.insert(u"net", now.addDays(i + 1).toString(Qt::ISODate));
-        launch.insert(u"status", QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("Go for Launch")}, {QStringLiteral("abbrev"), QStringLiteral("Go")}});
-        results[i] = launch;
-    }
-    page.insert(u"results", results);
-    return QJsonDocument(page).toJson(QJsonDocument::Compact);
-}
-
 QString textOf(QQuickItem *item, const QString &objectName)
 {
     QQuickItem *text = AppHarness::findIn(item, objectName);

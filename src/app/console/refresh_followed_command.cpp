@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/console/console_output.h"
 #include "app/console/console_store.h"
+#include "app/console/console_wait.h"
 #include "app/console/followed_refresh.h"
 #include "app/console/window_refresh_query.h"
 #include "app/service_overrides.h"
@@ -11,14 +12,8 @@
 #include "features/notifications/notification_service.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QFutureWatcher>
-#include <QTimer>
 
 namespace {
-// The same limit as --next: a service that never answers must not keep timer runs piling up.
-constexpr int giveUpAfterMs = 40000;
-
 int printRefreshReport(const RefreshReport &report)
 {
     if (!report.ok)
@@ -30,7 +25,7 @@ int printRefreshReport(const RefreshReport &report)
 
 int refreshFollowedCommand(const QString &storePath, const CommandLine &commandLine)
 {
-    const QDeadlineTimer giveUp(giveUpAfterMs);
+    const QDeadlineTimer giveUp(consoleRunTimeLimitMs);
     QString error;
     ConsoleStore opened = openConsoleStore(storePath, &error);
     if (!opened.store)
@@ -49,29 +44,15 @@ int refreshFollowedCommand(const QString &storePath, const CommandLine &commandL
         return failWith(QStringLiteral("окно Lumavere не ответило, отслеживаемые запуски не проверены"));
     }
 
-    QEventLoop loop;
-    std::optional<int> exitCode;
-    const auto finish = [&](int code) {
-        if (exitCode)
-            return;
-        exitCode = code;
-        loop.quit();
-    };
-    QTimer::singleShot(int(giveUp.remainingTime()), &loop,
-                       [&] { finish(failWith(QStringLiteral("Превышено время ожидания ответа"))); });
-
     auto *reminders = new NotificationService(sharedReminderFacility());
     scope.overrideWith(notificationServiceProvider, reminders);
     keepFollowedLaunchesTrue(scope);
-    QFutureWatcher<void> ready;
-    QObject::connect(&ready, &QFutureWatcherBase::finished, &loop, [&] {
-        refreshFollowedLaunches(scope, &loop).then(&loop, [&](const RefreshReport &report) {
-            finish(printRefreshReport(report));
+    return exitStatusWithin(giveUp, [&](QObject *context, const std::function<void(int)> &finish) {
+        // Reminders that cannot be moved on this machine do not stop the snapshots being refreshed.
+        reminders->init().onFailed([] {}).then(context, [&scope, context, finish] {
+            refreshFollowedLaunches(scope, context).then(context, [finish](const RefreshReport &report) {
+                finish(printRefreshReport(report));
+            });
         });
     });
-    // Reminders that cannot be moved on this machine do not stop the snapshots being refreshed.
-    ready.setFuture(reminders->init().onFailed([] {}));
-    if (!exitCode)
-        loop.exec();
-    return *exitCode;
 }

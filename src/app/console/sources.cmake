@@ -4,9 +4,11 @@ list(APPEND LUMAVERE_UI_SOURCES
   app/console/console_run.h app/console/console_run.cpp
   app/console/console_output.h
   app/console/console_store.h app/console/console_store.cpp
+  app/console/console_wait.h app/console/console_wait.cpp
   app/console/next_command.h app/console/next_command.cpp
   app/console/next_launches.h app/console/next_launches.cpp
   app/console/next_report.h app/console/next_report.cpp
+  app/console/window_query.h app/console/window_query.cpp
   app/console/window_next_query.h app/console/window_next_query.cpp
   app/console/followed_refresh.h app/console/followed_refresh.cpp
   app/console/window_refresh_query.h app/console/window_refresh_query.cpp

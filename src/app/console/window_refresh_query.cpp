@@ -1,6 +1,6 @@
 #include "app/console/window_refresh_query.h"
 
-#include "app/single_instance.h"
+#include "app/console/window_query.h"
 #include "core/network/network_providers.h"
 
 #include <QJsonDocument>
@@ -8,11 +8,6 @@
 
 namespace {
 const QByteArray queryPrefix = QByteArrayLiteral("refresh-followed ");
-
-QByteArray jsonLine(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-}
 } // namespace
 
 bool isRefreshQuery(const QByteArray &line)
@@ -22,15 +17,11 @@ bool isRefreshQuery(const QByteArray &line)
 
 std::optional<RefreshReport> askWindowToRefresh(const QString &storePath, const QString &launchApiBase, int waitMs)
 {
-    const QByteArray query = queryPrefix + jsonLine(QJsonObject{{QStringLiteral("launchApi"), launchApiBase}});
-    const std::optional<QByteArray> reply = SingleInstance::ask(storePath, query, waitMs);
-    if (!reply)
+    const std::optional<QJsonObject> answer =
+        askWindow(storePath, queryPrefix, QJsonObject{{QStringLiteral("launchApi"), launchApiBase}}, waitMs);
+    if (!answer)
         return std::nullopt;
-    const QJsonObject answer = QJsonDocument::fromJson(*reply).object();
-    const QJsonValue text = answer.value(u"text");
-    if (!text.isString())
-        return std::nullopt;
-    return RefreshReport{answer.value(u"ok").toBool(), text.toString()};
+    return RefreshReport{answer->value(u"ok").toBool(), answer->value(u"text").toString()};
 }
 
 QFuture<QByteArray> answerRefreshQuery(ProviderScope &scope, const QByteArray &line, QObject *context)

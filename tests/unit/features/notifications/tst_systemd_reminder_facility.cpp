@@ -42,6 +42,20 @@ void _writeScript(const QString &dir, const QString &name, const QString &body)
     QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
+// systemd-analyze finds nothing to complain of in the unit files `files` of `dir`.
+void _verifyUnits(const QString &analyzer, const QString &dir, const QStringList &files)
+{
+    QStringList arguments{QStringLiteral("verify")};
+    for (const QString &file : files)
+        arguments << QStringLiteral("./") + file;
+    QProcess verify;
+    verify.setWorkingDirectory(dir);
+    verify.start(analyzer, arguments);
+    QVERIFY(verify.waitForFinished(60000));
+    const QString complaints = QString::fromUtf8(verify.readAllStandardError());
+    QVERIFY2(verify.exitCode() == 0 && complaints.isEmpty(), qPrintable(complaints));
+}
+
 // PATH with `dir` in front for as long as it lives.
 class PathInFront
 {
@@ -204,13 +218,7 @@ private slots:
             QStringList{QStandardPaths::findExecutable(QStringLiteral("true")), QStringLiteral("--refresh-followed")});
         QVERIFY(awaitResult(m_facility->initialize({})).available);
         awaitDone(m_facility->setRefreshSchedule({true, 6, _liftOff.addDays(-1)}));
-        QProcess verify;
-        verify.setWorkingDirectory(m_unitDir);
-        verify.start(analyzer, {QStringLiteral("verify"), QStringLiteral("./lumavere-refresh.timer"),
-                                QStringLiteral("./lumavere-refresh.service")});
-        QVERIFY(verify.waitForFinished(60000));
-        const QString complaints = QString::fromUtf8(verify.readAllStandardError());
-        QVERIFY2(verify.exitCode() == 0 && complaints.isEmpty(), qPrintable(complaints));
+        _verifyUnits(analyzer, m_unitDir, {QStringLiteral("lumavere-refresh.timer"), QStringLiteral("lumavere-refresh.service")});
     }
 
     void refusedCommandIsAPlatformError()
@@ -433,13 +441,7 @@ private slots:
         QCOMPARE(service.count(QLatin1Char('\n')), 8); // the title adds no line of its own
         QVERIFY(service.contains(ReminderUnits::execArgument(title)));
 
-        QProcess verify;
-        verify.setWorkingDirectory(m_unitDir);
-        verify.start(analyzer, {QStringLiteral("verify"), QStringLiteral("./lumavere-reminder-3.timer"),
-                                QStringLiteral("./lumavere-reminder-3.service")});
-        QVERIFY(verify.waitForFinished(60000));
-        const QString complaints = QString::fromUtf8(verify.readAllStandardError());
-        QVERIFY2(verify.exitCode() == 0 && complaints.isEmpty(), qPrintable(complaints));
+        _verifyUnits(analyzer, m_unitDir, {QStringLiteral("lumavere-reminder-3.timer"), QStringLiteral("lumavere-reminder-3.service")});
     }
 };
 
