@@ -30,7 +30,7 @@ constexpr int leadMinutes = 10;
 
 struct Slip
 {
-    int atHour;      // when the service learns of it, hours into the week
+    qint64 atMinute; // when the service learns of it, minutes into the week
     qint64 bySeconds;
 };
 
@@ -88,9 +88,9 @@ int main(int argc, char *argv[])
         ids << id;
     }
     const QString slipping = ids.first();
-    // A day's slip announced 10 hours before lift-off, then six more hours announced 3 hours
+    // A day's slip announced 9 h 50 min before lift-off, then six more hours announced 2 h 35 min
     // before the new time.
-    QList<Slip> slips{{20, 24 * 3600}, {51, 6 * 3600}};
+    QList<Slip> slips{{20 * 60 + 10, 24 * 3600}, {51 * 60 + 25, 6 * 3600}};
     QList<QDateTime> slipAnnounced;
     QList<QDateTime> slipKnown;
     QList<QDateTime> spoiledReminder;
@@ -107,11 +107,11 @@ int main(int argc, char *argv[])
         if (firing >= end)
             break;
         now = firing;
-        while (!slips.isEmpty() && start.addSecs(slips.first().atHour * 3600LL) <= now) {
+        while (!slips.isEmpty() && start.addSecs(slips.first().atMinute * 60) <= now) {
             spoiledReminder << nets.value(slipping).addSecs(-60 * leadMinutes);
             nets[slipping] = nets.value(slipping).addSecs(slips.first().bySeconds);
             services.changeLaunch(slipping, {nets.value(slipping), std::nullopt});
-            slipAnnounced << start.addSecs(slips.takeFirst().atHour * 3600LL);
+            slipAnnounced << start.addSecs(slips.takeFirst().atMinute * 60);
         }
         const int before = services.requestCount();
         awaitFuture(refreshFollowedLaunches(scope, &app), 40000);
@@ -135,8 +135,8 @@ int main(int argc, char *argv[])
     std::printf("  share of the week's budget used: %.4f\n", double(total) / (hourlyBudget * 24.0 * days));
     for (qsizetype i = 0; i < slipAnnounced.size(); ++i) {
         const QDateTime known = slipKnown.value(i);
-        std::printf("  slip %lld announced at +%lldh: known %s, %s its old reminder time\n", (long long)(i + 1),
-                    (long long)(start.secsTo(slipAnnounced[i]) / 3600),
+        std::printf("  slip %lld announced at +%s: known %s, %s its old reminder time\n", (long long)(i + 1),
+                    qPrintable(QStringLiteral("%1h%2m").arg(start.secsTo(slipAnnounced[i]) / 3600).arg(start.secsTo(slipAnnounced[i]) / 60 % 60)),
                     known.isValid() ? qPrintable(QStringLiteral("%1 min later").arg(slipAnnounced[i].secsTo(known) / 60))
                                     : "never",
                     known.isValid() && known < spoiledReminder[i] ? "before" : "NOT before");

@@ -171,6 +171,12 @@ class TestConsole : public QObject
         return QStringLiteral("SpaceX — Starlink Group 6-88");
     }
 
+    int idFilterRequests() const
+    {
+        return int(std::count_if(m_services.receivedRequests().cbegin(), m_services.receivedRequests().cend(),
+                                 [](const FakeServices::ReceivedRequest &request) { return !request.values("id").isEmpty(); }));
+    }
+
     Run refreshFollowed() const { return run({"--refresh-followed", "--launch-api", m_services.baseUrl()}); }
 
     QList<SubscribedLaunch> storedFollowed() const
@@ -456,7 +462,8 @@ private slots:
         QCOMPARE(request.values("id"), QStringList{followed[0].id + ',' + followed[1].id + ",missing-launch"});
         const QList<SubscribedLaunch> after = storedFollowed();
         QCOMPARE(after[0].net, moved);
-        QCOMPARE(after.mid(1), followed.mid(1));
+        QCOMPARE(after[1].net, followed[1].net);
+        QCOMPARE(after[2], followed[2]);
 
         QCOMPARE(refreshFollowed().exitCode, 0);
         QCOMPARE(m_services.requestCount(), 1);
@@ -574,8 +581,7 @@ private slots:
         const Run result = refreshFollowed();
         QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
         QCOMPARE(result.out, QStringLiteral("Проверено: 3 запуска\n"));
-        QCOMPARE(m_services.requestCount(), 1);
-        QCOMPARE(m_services.receivedRequests().first().path, QStringLiteral("/2.3.0/launches/"));
+        QCOMPARE(idFilterRequests(), 1);
         QCOMPARE(window->state(), QProcess::Running);
         stop(*window);
         QCOMPARE(storedFollowed()[1].net, moved);

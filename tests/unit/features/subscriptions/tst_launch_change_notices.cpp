@@ -5,7 +5,8 @@
 
 namespace {
 const QDateTime _now = QDateTime::currentDateTimeUtc();
-const QDateTime _net = _now.addDays(2);
+// Whole seconds, as the service gives them.
+const QDateTime _net = QDateTime::fromSecsSinceEpoch(_now.addDays(2).toSecsSinceEpoch(), Qt::UTC);
 
 Launch _record(const QDateTime &net, const QString &status)
 {
