@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
     std::printf("  %-44s %4d\n", "requests in all", total);
     std::printf("  %-44s %4d\n", "most requests in one hour", busiest);
     std::printf("  ratio of the busiest hour to the budget: %.2f\n", double(busiest) / hourlyBudget);
-    std::printf("  share of the week's budget used: %.4f\n", double(total) / (hourlyBudget * 24.0 * days));
+    std::printf("  share of the budget of those days used: %.4f\n", double(total) / (hourlyBudget * 24.0 * days));
     for (qsizetype i = 0; i < slipAnnounced.size(); ++i) {
         const QDateTime known = slipKnown.value(i);
         std::printf("  slip %lld announced at +%s: known %s, %s its old reminder time\n", (long long)(i + 1),
