@@ -193,7 +193,19 @@ QFuture<void> SubscriptionsNotifier::moveReminders(const QList<LaunchReminderReq
     if (moved.isEmpty() || !settings.notificationsEnabled)
         return cancelled;
     return cancelled
-        .then(this, [this, moved, lead = settings.leadMinutes]() { return m_notifications->scheduleLaunches(moved, lead); })
+        .then(this,
+              [this, moved, lead = settings.leadMinutes]() {
+                  // As followed now: a launch unfollowed meanwhile gets no reminder back.
+                  QList<LaunchReminderRequest> current;
+                  for (const SubscribedLaunch &launch : m_value.launches) {
+                      const bool wasMoved = std::any_of(moved.cbegin(), moved.cend(), [&launch](const LaunchReminderRequest &m) {
+                          return m.launchId == launch.id;
+                      });
+                      if (wasMoved)
+                          current << LaunchReminderRequest{launch.id, launch.net, launch.title};
+                  }
+                  return m_notifications->scheduleLaunches(current, lead);
+              })
         .unwrap();
 }
 

@@ -358,6 +358,18 @@ private slots:
         QCOMPARE(m_facility->shown.size(), 1);
     }
 
+    // Unfollowed while the move of its reminder waits: no reminder comes back.
+    void aLaunchUnfollowedDuringARefreshKeepsNoReminder()
+    {
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
+        m_store->refreshLaunches({_launch(QStringLiteral("a"), m_tomorrow.addSecs(3600))});
+        const QFuture<void> removed = m_store->removeLaunch(QStringLiteral("a"));
+        awaitDone(m_store->refreshesSettled());
+        awaitDone(removed);
+        settle();
+        QVERIFY(m_facility->pending.isEmpty());
+    }
+
     void followingAndUnfollowingKeepTheTimerInLine()
     {
         awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow.addDays(3))));
