@@ -4,7 +4,7 @@
 
 #include "app_harness.h"
 #include "fake_services.h"
-#include "fixture_json.h"
+#include "upcoming_ahead.h"
 #include "future_results.h"
 
 #include "app/console/calendar_export.h"

@@ -4,7 +4,7 @@
 #include "app_harness.h"
 #include "features/subscriptions/subscriptions_provider.h"
 #include "fake_services.h"
-#include "fixture_json.h"
+#include "upcoming_ahead.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
