@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/console/console_run.h"
 #include "app/console/window_next_query.h"
+#include "app/console/window_refresh_query.h"
 #include "app/qml_module.h"
 #include "app/russian_locale.h"
 #include "app/service_overrides.h"
@@ -105,8 +106,12 @@ int main(int argc, char *argv[])
     ProviderScope scope;
     injectStartupServices(scope, store.release(), reminders);
     overrideServiceAddresses(scope, commandLine);
-    // A --next run beside this window is answered from the window's own cache.
-    instance->answerQueriesWith([&scope, &app](const QByteArray &line) { return answerNextQuery(scope, line, &app); });
+    keepFollowedLaunchesTrue(scope);
+    // A --next run beside this window is answered from the window's own cache, and a check of
+    // the followed launches is made by the window, which holds the store.
+    instance->answerQueriesWith([&scope, &app](const QByteArray &line) {
+        return isRefreshQuery(line) ? answerRefreshQuery(scope, line, &app) : answerNextQuery(scope, line, &app);
+    });
 
     fonts.wait();
     StartupTrace::mark("fonts-loaded");

@@ -33,7 +33,8 @@ bool mayAskForConsoleRun(const QStringList &arguments)
     for (const QString &argument : arguments.mid(1)) {
         if (argument == QLatin1String("--"))
             return false;
-        if (argument == QLatin1String("--next") || argument == QLatin1String("--export-ics")
+        if (argument == QLatin1String("--next") || argument == QLatin1String("--refresh-followed")
+            || argument == QLatin1String("--export-ics")
             || argument.startsWith(QLatin1String("--export-ics=")))
             return true;
         // Help and version need no window either; without the window's platform set-up they
@@ -64,7 +65,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption exportIcs(QStringLiteral("export-ics"),
                                        QStringLiteral("Записать отслеживаемые запуски в файл календаря (iCalendar) и выйти."),
                                        QStringLiteral("ФАЙЛ"));
-    parser.addOptions({help, version, launchApi, newsApi, next, json, exportIcs});
+    const QCommandLineOption refreshFollowed(
+        QStringLiteral("refresh-followed"),
+        QStringLiteral("Проверить отслеживаемые запуски у сервиса запусков (перенесённый старт переносит напоминание) и выйти."));
+    parser.addOptions({help, version, launchApi, newsApi, next, json, exportIcs, refreshFollowed});
 
     if (!parser.parse(arguments))
         return ending(2, QStringLiteral("Lumavere: %1\nСправка: lumavere --help").arg(parser.errorText()), true);
@@ -100,5 +104,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return ending(2, QStringLiteral("Lumavere: --export-ics ждёт имя файла"), true);
         result.exportIcsPath = parser.value(exportIcs);
     }
+    result.refreshFollowed = parser.isSet(refreshFollowed);
+    if (result.refreshFollowed && (result.next || result.exportIcsPath))
+        return ending(2, QStringLiteral("Lumavere: --refresh-followed указывается без --next и --export-ics"), true);
     return result;
 }

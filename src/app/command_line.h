@@ -15,6 +15,8 @@ struct CommandLine {
     bool next = false;
     bool json = false;
     std::optional<QString> exportIcsPath;
+    // A run without a window that checks the followed launches (the user timer starts it).
+    bool refreshFollowed = false;
     // Set when the run ends here (help, version, or a mistake): the text to print, the stream
     // it goes to and the exit status.
     std::optional<int> exitCode;

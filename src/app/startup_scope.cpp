@@ -3,6 +3,7 @@
 #include "core/network/network_providers.h"
 #include "core/state/provider_scope.h"
 #include "features/notifications/notification_service.h"
+#include "features/subscriptions/providers/followed_records.h"
 #include "features/subscriptions/subscriptions_provider.h"
 
 void injectStartupServices(ProviderScope &scope, PrefsStore *store, NotificationService *reminders)
@@ -12,4 +13,11 @@ void injectStartupServices(ProviderScope &scope, PrefsStore *store, Notification
     // The subscriptions store reschedules reminders when their settings change; created now
     // rather than by the first screen that shows it, so no such change goes unheard.
     scope.read(subscriptionsProvider);
+}
+
+void keepFollowedLaunchesTrue(ProviderScope &scope)
+{
+    scope.read(followedRecordsProvider);
+    // Launches followed before this version, or whose timer went missing, get their checks.
+    scope.read(subscriptionsProvider)->planRefresh();
 }

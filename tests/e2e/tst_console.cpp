@@ -4,10 +4,13 @@
 #include "aged_cache.h"
 #include "fake_services.h"
 #include "fixture_json.h"
+#include "private_session_bus.h"
 
 #include "core/network/json_cache.h"
 #include "core/storage/prefs_store.h"
 #include "core/storage/store_lock_path.h"
+#include "features/notifications/notification_service.h"
+#include "features/notifications/reminder_units.h"
 #include "features/settings/settings_state.h"
 #include "features/subscriptions/subscriptions_provider.h"
 #include "features/subscriptions/subscriptions_state.h"
@@ -66,6 +69,8 @@ class TestConsole : public QObject
     std::unique_ptr<QTemporaryDir> m_home;
     // The session's runtime folder, where a window listens.
     std::unique_ptr<QTemporaryDir> m_runtime;
+    // What the service double answers for the upcoming list in this test.
+    QByteArray m_upcoming;
 
     QString storePath() const { return m_home->filePath(QStringLiteral("Lumavere/prefs.sqlite3")); }
 
@@ -73,6 +78,8 @@ class TestConsole : public QObject
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", m_home->path());
+        // Reminder and check timers, where a user service manager runs, go to the test's folder.
+        env.insert("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral("config")));
         env.insert("XDG_RUNTIME_DIR", m_runtime->path());
         env.insert("TZ", "Europe/Moscow");
         // No display of any kind: a console run must not need one.
@@ -81,10 +88,13 @@ class TestConsole : public QObject
         return env;
     }
 
-    Run run(const QStringList &arguments) const
+    Run run(const QStringList &arguments, const QProcessEnvironment &extra = {}) const
     {
         QProcess app;
-        app.setProcessEnvironment(environment());
+        QProcessEnvironment env = environment();
+        for (const QString &name : extra.keys())
+            env.insert(name, extra.value(name));
+        app.setProcessEnvironment(env);
         app.start(LUMAVERE_APP_PATH, arguments);
         Run result;
         // The service double lives in this process: keep its event loop turning meanwhile.
@@ -162,10 +172,41 @@ class TestConsole : public QObject
         return QStringLiteral("SpaceX — Starlink Group 6-88");
     }
 
-    // Ages every kept answer past its freshness period.
-    void ageKeptAnswers() const
+    int idFilterRequests() const
     {
-        seedStore(ageCachedAnswers);
+        return int(std::count_if(m_services.receivedRequests().cbegin(), m_services.receivedRequests().cend(),
+                                 [](const FakeServices::ReceivedRequest &request) { return !request.values("id").isEmpty(); }));
+    }
+
+    Run refreshFollowed() const { return run({"--refresh-followed", "--launch-api", m_services.baseUrl()}); }
+
+    QList<SubscribedLaunch> storedFollowed() const
+    {
+        QString error;
+        const auto store = PrefsStore::openReadOnly(storePath(), &error);
+        return SubscriptionsState::decode(store->getString(SubscriptionsNotifier::storageKey).value_or(QString())).launches;
+    }
+
+    // Follows the second and third launches of the upcoming list as they are now, and one the
+    // service no longer knows.
+    QList<SubscribedLaunch> followSeeded() const
+    {
+        const QJsonArray results = QJsonDocument::fromJson(m_upcoming).object().value("results").toArray();
+        QList<SubscribedLaunch> followed;
+        for (int i : {1, 2})
+            followed << SubscribedLaunch::fromLaunch(Launch::fromJson(results[i].toObject()));
+        followed << SubscribedLaunch{QStringLiteral("missing-launch"), QStringLiteral("Gone"),
+                                     QDateTime::currentDateTimeUtc().addDays(3), {}, {}};
+        seedStore([&](PrefsStore &store) {
+            store.setString(SubscriptionsNotifier::storageKey, SubscriptionsState{followed, {}, {}}.encode());
+        });
+        return storedFollowed();
+    }
+
+    // Ages every kept answer past its freshness period.
+    void ageKeptAnswers(qint64 hours = 1) const
+    {
+        seedStore([hours](PrefsStore &store) { ageCachedAnswers(store, hours); });
     }
 
 private slots:
@@ -177,7 +218,9 @@ private slots:
         m_runtime = std::make_unique<QTemporaryDir>();
         m_services.clearResponses();
         m_services.setFault(FakeServices::Fault::None);
-        m_services.setResponse(upcomingPath, upcomingBody());
+        m_services.setIdFilterHonoured(true);
+        m_upcoming = upcomingBody();
+        m_services.setResponse(upcomingPath, m_upcoming);
         m_services.resetCounts();
     }
 
@@ -421,6 +464,149 @@ private slots:
         QCOMPARE(plain.value("uid").toString(), QStringLiteral("launch-b-2@lumavere"));
         QVERIFY(plain.value("location").isNull());
         QCOMPARE(plain.value("start").toString(), QStringLiteral("2027-01-02T00:00:00+00:00"));
+    }
+
+    // --refresh-followed with the window closed: one request of the id filter for the followed
+    // launches ahead; the slipped one takes its new time, the others stay as they were, and a run
+    // soon after asks nothing.
+    void refreshFollowedTakesTheNewTimeWithTheWindowClosed()
+    {
+        const QList<SubscribedLaunch> followed = followSeeded();
+        const QDateTime moved = followed[0].net.addSecs(3 * 3600);
+        m_services.changeLaunch(followed[0].id, {moved, std::nullopt});
+
+        const Run result = refreshFollowed();
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out == QStringLiteral("Проверено: 3 запуска\n"), qPrintable(result.out + result.err));
+        QCOMPARE(m_services.requestCount(), 1);
+        const FakeServices::ReceivedRequest request = m_services.receivedRequests().first();
+        QCOMPARE(request.path, QStringLiteral("/2.3.0/launches/"));
+        QCOMPARE(request.values("id"), QStringList{followed[0].id + ',' + followed[1].id + ",missing-launch"});
+        const QList<SubscribedLaunch> after = storedFollowed();
+        QCOMPARE(after[0].net, moved);
+        QCOMPARE(after[1].net, followed[1].net);
+        QCOMPARE(after[2], followed[2]);
+
+        QCOMPARE(refreshFollowed().exitCode, 0);
+        QCOMPARE(m_services.requestCount(), 1);
+    }
+
+    // The same run where reminders work: a user service manager (a stand-in that takes every
+    // systemctl call) and a notification service on a session bus of the test's own.
+    void refreshFollowedMovesTheReminderUnitAndTellsTheUser()
+    {
+        if (!PrivateSessionBus::available())
+            QSKIP("dbus-daemon or busctl is not installed");
+        PrivateSessionBus bus;
+        const QString tools = m_home->filePath(QStringLiteral("tools"));
+        QVERIFY(QDir().mkpath(tools));
+        QFile systemctl(tools + QStringLiteral("/systemctl"));
+        QVERIFY(systemctl.open(QIODevice::WriteOnly));
+        systemctl.write("#!/bin/sh\nexit 0\n");
+        systemctl.close();
+        QVERIFY(systemctl.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QProcessEnvironment extra;
+        extra.insert("PATH", tools + ':' + qEnvironmentVariable("PATH"));
+        extra.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+
+        const QList<SubscribedLaunch> followed = followSeeded();
+        const QDateTime moved = followed[0].net.addSecs(3 * 3600);
+        m_services.changeLaunch(followed[0].id, {moved, std::nullopt});
+        const Run result = run({"--refresh-followed", "--launch-api", m_services.baseUrl()}, extra);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
+
+        const QDir units(m_home->filePath(QStringLiteral("config/systemd/user")));
+        const QString reminder = QStringLiteral("lumavere-reminder-%1").arg(NotificationService::idFor(followed[0].id));
+        QFile timer(units.filePath(reminder + QStringLiteral(".timer")));
+        QVERIFY(timer.open(QIODevice::ReadOnly));
+        QVERIFY(timer.readAll().contains("OnCalendar=" + ReminderUnits::calendarInstant(moved.addSecs(-600)).toUtf8()));
+        QFile refresh(units.filePath(QStringLiteral("lumavere-refresh.service")));
+        QVERIFY(refresh.open(QIODevice::ReadOnly));
+        QVERIFY(refresh.readAll().contains("ExecStart=\"" LUMAVERE_APP_PATH "\" \"--refresh-followed\""));
+        QVERIFY(units.exists(QStringLiteral("lumavere-refresh.timer")));
+        QCOMPARE(bus.shown().size(), 1);
+        QCOMPARE(bus.shown().first().summary, QStringLiteral("Старт перенесён"));
+        QVERIFY2(bus.shown().first().body.startsWith(followed[0].title + QStringLiteral(" — теперь "))
+                     && bus.shown().first().body.endsWith(QStringLiteral(" (UTC+3)")),
+                 qPrintable(bus.shown().first().body));
+
+        // Nothing moved since: a later run (past the hour) tells nothing more.
+        ageKeptAnswers(6);
+        QCOMPARE(run({"--refresh-followed", "--launch-api", m_services.baseUrl()}, extra).exitCode, 0);
+        QCOMPARE(m_services.requestCount(), 2);
+        QCOMPARE(bus.shown().size(), 1);
+    }
+
+    void refreshFollowedFailuresChangeNothing_data()
+    {
+        QTest::addColumn<FakeServices::Fault>("fault");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("429") << FakeServices::Fault::RateLimited << 1;
+        QTest::newRow("refused") << FakeServices::Fault::ConnectionRefused << 1;
+        QTest::newRow("not JSON") << FakeServices::Fault::NotJson << 1;
+    }
+
+    void refreshFollowedFailuresChangeNothing()
+    {
+        QFETCH(FakeServices::Fault, fault);
+        QFETCH(int, exitCode);
+        const QList<SubscribedLaunch> followed = followSeeded();
+        m_services.changeLaunch(followed[0].id, {followed[0].net.addDays(1), std::nullopt});
+        m_services.setFault(fault);
+        const Run result = refreshFollowed();
+        m_services.setFault(FakeServices::Fault::None);
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY2(result.err.startsWith(QStringLiteral("Lumavere: ")), qPrintable(result.err));
+        QCOMPARE(storedFollowed(), followed);
+    }
+
+    void refreshFollowedWithNothingAheadAsksNothing()
+    {
+        seedStore([](PrefsStore &store) {
+            const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-1);
+            store.setString(SubscriptionsNotifier::storageKey,
+                            SubscriptionsState{{{QStringLiteral("flown"), QStringLiteral("Flown"), past, {}, {}}}, {}, {}}.encode());
+        });
+        const Run result = refreshFollowed();
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, QStringLiteral("Впереди нет отслеживаемых запусков\n"));
+        QCOMPARE(m_services.requestCount(), 0);
+    }
+
+    // A service that ignores the id filter answers with other launches; the followed ones among
+    // them still count, and later checks read the upcoming list.
+    void refreshFollowedFallsBackToTheUpcomingList()
+    {
+        const QList<SubscribedLaunch> followed = followSeeded();
+        const QDateTime moved = followed[0].net.addSecs(3600);
+        m_services.changeLaunch(followed[0].id, {moved, std::nullopt});
+        m_services.setIdFilterHonoured(false);
+        QCOMPARE(refreshFollowed().exitCode, 0);
+        QCOMPARE(storedFollowed()[0].net, moved);
+        ageKeptAnswers(6);
+        QCOMPARE(refreshFollowed().exitCode, 0);
+        QStringList paths;
+        for (const FakeServices::ReceivedRequest &request : m_services.receivedRequests())
+            paths << request.path;
+        QCOMPARE(paths, QStringList({"/2.3.0/launches/", upcomingPath}));
+    }
+
+    // Beside a window, the window checks and writes; the run only reports.
+    void refreshFollowedBesideAWindowIsTheWindowsJob()
+    {
+        const QList<SubscribedLaunch> followed = followSeeded();
+        const auto window = startWindow(m_services.baseUrl());
+        const QDateTime moved = followed[1].net.addSecs(-2 * 3600);
+        m_services.changeLaunch(followed[1].id, {moved, std::nullopt});
+        m_services.resetCounts();
+
+        const Run result = refreshFollowed();
+        QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
+        QCOMPARE(result.out, QStringLiteral("Проверено: 3 запуска\n"));
+        QCOMPARE(idFilterRequests(), 1);
+        QCOMPARE(window->state(), QProcess::Running);
+        stop(*window);
+        QCOMPARE(storedFollowed()[1].net, moved);
     }
 
     void exportThatCannotWriteSaysWhyAndLeavesNoFile()

@@ -100,6 +100,9 @@ private slots:
         SubscriptionsNotifier *subscriptions = app.scope().read(subscriptionsProvider);
         const Launch first = upcomingLaunch(0, 2);
         const Launch second = upcomingLaunch(1, 3);
+        // The service tells the same times, or the window would take its newer ones.
+        for (const Launch &launch : {first, second})
+            m_services.changeLaunch(launch.id(), {launch.net(), std::nullopt});
         QVERIFY(awaitResult(subscriptions->toggleLaunch(first)));
         QVERIFY(awaitResult(subscriptions->toggleLaunch(second)));
         openProfile(app);

@@ -43,6 +43,7 @@ public:
         m_scope.overrideWith(serviceConfigProvider, new ServiceConfig(serviceBase, serviceBase));
         if (overrides)
             overrides(m_scope);
+        keepFollowedLaunchesTrue(m_scope);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         useLumavereModule(*m_engine);
         setEngineScope(*m_engine, &m_scope);

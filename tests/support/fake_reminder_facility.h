@@ -31,6 +31,8 @@ public:
     // Each schedule request takes the next entry: "platform:<code>", "other" or "" (success).
     QStringList scheduleOutcomes;
     QMap<int, Reminder> pending;
+    QList<DesktopNotice> shown;
+    RefreshSchedule refreshSchedule;
     // Called as each schedule request is made, after it is queued and before it is carried out.
     std::function<void(const QList<Reminder> &)> onScheduleRequest;
 
@@ -82,6 +84,17 @@ public:
     {
         log << QStringLiteral("cancelAll");
         return later([this] { pending.clear(); });
+    }
+
+    QFuture<void> showNow(const DesktopNotice &notice) override
+    {
+        log << QStringLiteral("show %1").arg(notice.title);
+        return later([this, notice] { shown << notice; });
+    }
+
+    QFuture<void> setRefreshSchedule(const RefreshSchedule &schedule) override
+    {
+        return later([this, schedule] { refreshSchedule = schedule; });
     }
 
 private:

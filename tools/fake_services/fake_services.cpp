@@ -4,7 +4,9 @@
 #include "local_pictures.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
@@ -206,10 +208,61 @@ void FakeServices::onRequest(QTcpSocket *socket, const QString &target)
 
 FakeServices::Response FakeServices::responseFor(const QString &target) const
 {
-    Response response = chosenResponse(target);
+    const ReceivedRequest request = decodeRequest(target);
+    const QStringList ids = request.values(QStringLiteral("id"));
+    Response response = request.path == QLatin1String("/2.3.0/launches/") && !ids.isEmpty() && m_idFilterHonoured
+                             ? launchesWithIds(ids.first().split(u','))
+                             : chosenResponse(target);
     if (response.contentType.startsWith("application/json"))
-        response.body = withOwnPicturesAndTexts(response.body);
+        response.body = withOwnPicturesAndTexts(withLaunchChanges(response.body));
     return response;
+}
+
+FakeServices::Response FakeServices::launchesWithIds(const QStringList &ids) const
+{
+    QJsonArray found;
+    for (const QString &list : {QStringLiteral("/2.3.0/launches/upcoming/"), QStringLiteral("/2.3.0/launches/previous/")}) {
+        const QJsonArray results = QJsonDocument::fromJson(chosenResponse(list).body).object().value(u"results").toArray();
+        for (const QJsonValue &launch : results) {
+            if (ids.contains(launch.toObject().value(u"id").toString()))
+                found.append(launch);
+        }
+    }
+    const QJsonObject page{{"count", found.size()}, {"next", QJsonValue::Null}, {"previous", QJsonValue::Null}, {"results", found}};
+    return {200, QJsonDocument(page).toJson(QJsonDocument::Compact)};
+}
+
+QByteArray FakeServices::withLaunchChanges(const QByteArray &body) const
+{
+    if (m_launchChanges.isEmpty())
+        return body;
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        return body;
+    const auto changed = [this](QJsonObject launch) {
+        const auto change = m_launchChanges.constFind(launch.value(u"id").toString());
+        if (change == m_launchChanges.cend())
+            return launch;
+        if (change->net)
+            launch.insert(u"net", change->net->toUTC().toString(Qt::ISODate));
+        if (change->statusAbbrev) {
+            QJsonObject status = launch.value(u"status").toObject();
+            status.insert(u"abbrev", *change->statusAbbrev);
+            status.insert(u"name", *change->statusAbbrev);
+            launch.insert(u"status", status);
+        }
+        return launch;
+    };
+    QJsonObject object = document.object();
+    if (object.contains(u"results")) {
+        QJsonArray results = object.value(u"results").toArray();
+        for (qsizetype i = 0; i < results.size(); ++i)
+            results[i] = changed(results[i].toObject());
+        object.insert(u"results", results);
+    } else {
+        object = changed(object);
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 // Recorded answers name pictures on outside hosts; a client of the double must never go
@@ -285,9 +338,7 @@ FakeServices::Response FakeServices::picture(const QString &name) const
     return {200, file.readAll(), match.captured(1) == QLatin1String("png") ? "image/png" : "image/jpeg"};
 }
 
-// "/__fake/fault?name=503" switches the fault; "/__fake/count" reports the request count and how
-// many of them asked for an address a hostile text hid: how an end-to-end run steers and reads
-// the double from outside the process.
+        response.body = withOwnPicturesAndTexts(withLaunchChanges(response.body));
 FakeServices::Response FakeServices::control(const QString &target)
 {
     const QUrl url(target);
@@ -296,6 +347,16 @@ FakeServices::Response FakeServices::control(const QString &target)
         if (!faultFromName(QUrlQuery(url).queryItemValue(QStringLiteral("name")), &fault))
             return {404, R"({"detail":"unknown fault"})"};
         setFault(fault);
+        return {200, R"({"ok":true})"};
+    }
+    if (url.path() == QLatin1String("/__fake/launch")) {
+        const QUrlQuery query(url);
+        LaunchChange change;
+        if (query.hasQueryItem(QStringLiteral("net")))
+            change.net = QDateTime::fromString(query.queryItemValue(QStringLiteral("net")), Qt::ISODate);
+        if (query.hasQueryItem(QStringLiteral("status")))
+            change.statusAbbrev = query.queryItemValue(QStringLiteral("status"));
+        changeLaunch(query.queryItemValue(QStringLiteral("id")), change);
         return {200, R"({"ok":true})"};
     }
     if (url.path() == QLatin1String("/__fake/count"))

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
 
+#include <optional>
 #include <utility>
 
 class QTcpSocket;
@@ -45,6 +47,14 @@ public:
         QStringList values(const QString &name) const;
     };
 
+    // How the service now sees one launch: every answer that holds it (lists, its detail, the
+    // id filter) says so. A member left empty keeps the recorded value.
+    struct LaunchChange
+    {
+        std::optional<QDateTime> net;
+        std::optional<QString> statusAbbrev; // "Go", "TBD", "Hold", …
+    };
+
     explicit FakeServices(QString fixturesDir, QObject *parent = nullptr);
 
     // Listens on 127.0.0.1; port 0 picks a free one.
@@ -65,7 +75,15 @@ public:
     // Answers `target` (a path, or a path with its exact encoded query) with `body`;
     // a target with a query wins over the bare path.
     void setResponse(const QString &target, const QByteArray &body, int status = 200);
-    void clearResponses() { m_responses.clear(); }
+    void clearResponses()
+    {
+        m_responses.clear();
+        m_launchChanges.clear();
+    }
+    void changeLaunch(const QString &id, const LaunchChange &change) { m_launchChanges.insert(id, change); }
+    // The launch list answers its `id` filter (ids joined by commas) from the upcoming and the
+    // previous lists; when not `honoured`, it ignores the filter as an older service would.
+    void setIdFilterHonoured(bool honoured) { m_idFilterHonoured = honoured; }
     void setFault(Fault fault);
     void setSlowDelayMs(int ms) { m_slowDelayMs = ms; }
     void setTrickleIntervalMs(int ms) { m_trickleIntervalMs = ms; }
@@ -95,6 +113,8 @@ private:
     Response responseFor(const QString &target) const;
     Response chosenResponse(const QString &target) const;
     QByteArray withOwnPicturesAndTexts(const QByteArray &body) const;
+    QByteArray withLaunchChanges(const QByteArray &body) const;
+    Response launchesWithIds(const QStringList &ids) const;
     Response fixture(const QString &relativePath) const;
     Response picture(const QString &name) const;
     void send(QTcpSocket *socket, const Response &response, bool truncated = false);
@@ -109,6 +129,8 @@ private:
     int m_trickleIntervalMs = 100;
     bool m_hostileTexts = false;
     QHash<QString, Response> m_responses;
+    QHash<QString, LaunchChange> m_launchChanges;
+    bool m_idFilterHonoured = true;
     QStringList m_targets;
     QList<ReceivedRequest> m_received;
 };

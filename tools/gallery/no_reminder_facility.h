@@ -14,4 +14,6 @@ public:
     QFuture<void> schedule(const QList<Reminder> &, ReminderDelivery) override { return QtFuture::makeReadyFuture(); }
     QFuture<void> cancel(int) override { return QtFuture::makeReadyFuture(); }
     QFuture<void> cancelAll() override { return QtFuture::makeReadyFuture(); }
+    QFuture<void> showNow(const DesktopNotice &) override { return QtFuture::makeReadyFuture(); }
+    QFuture<void> setRefreshSchedule(const RefreshSchedule &) override { return QtFuture::makeReadyFuture(); }
 };

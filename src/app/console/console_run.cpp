@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/console/export_ics_command.h"
 #include "app/console/next_command.h"
+#include "app/console/refresh_followed_command.h"
 #include "app/russian_locale.h"
 #include "core/storage/prefs_store.h"
 
@@ -30,6 +31,8 @@ int runConsole(int argc, char *argv[])
         std::fputs(qPrintable(commandLine.message + QLatin1Char('\n')), commandLine.messageIsError ? stderr : stdout);
         return *commandLine.exitCode;
     }
+    if (commandLine.refreshFollowed)
+        return refreshFollowedCommand(PrefsStore::defaultPath(), commandLine);
     if (commandLine.exportIcsPath)
         return exportFollowedLaunches(PrefsStore::defaultPath(), *commandLine.exportIcsPath);
     return printNextLaunches(PrefsStore::defaultPath(), commandLine);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Runs without a window (--next, --export-ics): no display is needed, the answer goes to the
+// Runs without a window (--next, --export-ics, --refresh-followed): no display is needed, the answer goes to the
 // terminal, and the exit status says how it went.
 
 // Whether the arguments may ask for such a run; decided before any application object exists.

@@ -3,19 +3,13 @@
 #include "app/command_line.h"
 #include "app/console/console_output.h"
 #include "app/console/console_store.h"
+#include "app/console/console_wait.h"
 #include "app/console/next_report.h"
 #include "app/console/window_next_query.h"
 #include "app/service_overrides.h"
 #include "core/network/network_providers.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
-
-namespace {
-// A status bar calling every minute must not pile up runs behind a service that never answers.
-constexpr int giveUpAfterMs = 40000;
-} // namespace
 
 int printNextLaunches(const QString &storePath, const CommandLine &commandLine)
 {
@@ -30,27 +24,16 @@ int printNextLaunches(const QString &storePath, const CommandLine &commandLine)
     overrideServiceAddresses(scope, commandLine);
 
     // One time limit for the whole run, asking the window included.
-    const QDeadlineTimer giveUp(giveUpAfterMs);
+    const QDeadlineTimer giveUp(consoleRunTimeLimitMs);
     if (besideAWindow) {
         if (const std::optional<NextReport> report = askWindowForNextLaunches(
-                storePath, commandLine.json, scope.read(serviceConfigProvider)->launchApiBase(), giveUpAfterMs))
+                storePath, commandLine.json, scope.read(serviceConfigProvider)->launchApiBase(), consoleRunTimeLimitMs))
             return printReport(*report);
     }
 
-    QEventLoop loop;
-    std::optional<int> exitCode;
-    const auto finish = [&](int code) {
-        if (exitCode)
-            return;
-        exitCode = code;
-        loop.quit();
-    };
-    QTimer::singleShot(int(giveUp.remainingTime()), &loop, [&] { finish(failWith(QStringLiteral("Превышено время ожидания ответа"))); });
-    reportNextLaunches(scope, commandLine.json, &loop).then(&loop, [&](const NextReport &report) {
-        finish(printReport(report));
+    return exitStatusWithin(giveUp, [&](QObject *context, const std::function<void(int)> &finish) {
+        reportNextLaunches(scope, commandLine.json, context).then(context, [finish](const NextReport &report) {
+            finish(printReport(report));
+        });
     });
-    // An answer from a fresh cache may already be in.
-    if (!exitCode)
-        loop.exec();
-    return *exitCode;
 }

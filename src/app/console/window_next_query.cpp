@@ -1,6 +1,6 @@
 #include "app/console/window_next_query.h"
 
-#include "app/single_instance.h"
+#include "app/console/window_query.h"
 #include "core/network/api_client.h"
 #include "core/network/network_providers.h"
 
@@ -12,28 +12,19 @@
 
 namespace {
 const QByteArray queryPrefix = QByteArrayLiteral("next ");
-
-QByteArray jsonLine(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-}
 } // namespace
 
 std::optional<NextReport> askWindowForNextLaunches(const QString &storePath, bool json,
                                                    const QString &launchApiBase, int waitMs)
 {
-    const QByteArray query = queryPrefix + jsonLine(QJsonObject{{QStringLiteral("json"), json}, {QStringLiteral("launchApi"), launchApiBase}});
-    const std::optional<QByteArray> reply = SingleInstance::ask(storePath, query, waitMs);
-    if (!reply)
-        return std::nullopt;
-    const QJsonObject answer = QJsonDocument::fromJson(*reply).object();
-    const QJsonValue text = answer.value(u"text");
-    if (!text.isString())
+    const std::optional<QJsonObject> answer = askWindow(
+        storePath, queryPrefix, QJsonObject{{QStringLiteral("json"), json}, {QStringLiteral("launchApi"), launchApiBase}}, waitMs);
+    if (!answer)
         return std::nullopt;
     QStringList notices;
-    for (const QJsonValue &notice : answer.value(u"notices").toArray())
+    for (const QJsonValue &notice : answer->value(u"notices").toArray())
         notices << notice.toString();
-    return NextReport{answer.value(u"ok").toBool(), text.toString(), notices};
+    return NextReport{answer->value(u"ok").toBool(), answer->value(u"text").toString(), notices};
 }
 
 QFuture<QByteArray> answerNextQuery(ProviderScope &scope, const QByteArray &line, QObject *context)

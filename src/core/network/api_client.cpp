@@ -106,6 +106,7 @@ QFuture<QJsonObject> ApiClient::getJson(const QString &address, const QueryParam
               [this, key](const QByteArray &raw) {
                   const QString body = QString::fromUtf8(raw);
                   const QJsonObject decoded = decode(body); // nothing is stored when this fails
+                  emit fetched(key, decoded);
                   return m_cache->write(key, body).then(this, [decoded] { return decoded; });
               })
         .unwrap()

@@ -40,6 +40,8 @@ public:
     static ApiException mapError(const HttpFailure &failure);
 
 signals:
+    // The service answered `address` just now with `body` (not a kept copy).
+    void fetched(const QString &address, const QJsonObject &body);
     // A request for `address` failed and an older cached copy answered it; `notice` is the
     // console line that says so.
     void servedOlderCopy(const QString &address, const QString &notice);

@@ -1,7 +1,9 @@
 #include "features/notifications/desktop_notify_command.h"
 
+#include "features/notifications/notification_markup.h"
+
 QStringList desktopNotifyCommand(const QString &busctlPath, const ReminderIdentity &identity,
-                                 const Reminder &reminder)
+                                 const DesktopNotice &notice)
 {
     // Everything after "--" is a positional argument, so a title starting with "-" stays a title;
     // busctl takes each "s" argument verbatim.
@@ -18,8 +20,8 @@ QStringList desktopNotifyCommand(const QString &busctlPath, const ReminderIdenti
         identity.appName,
         QStringLiteral("0"), // replaces no earlier notification
         QString(),           // the desktop's default icon
-        reminder.title,
-        reminder.body,
+        notice.title,
+        notificationBodyText(notice.body),
         QStringLiteral("0"), // no actions
         QStringLiteral("2"),
         QStringLiteral("desktop-entry"),
@@ -27,7 +29,7 @@ QStringList desktopNotifyCommand(const QString &busctlPath, const ReminderIdenti
         identity.appUserModelId,
         QStringLiteral("x-lumavere-launch-id"),
         QStringLiteral("s"),
-        reminder.payload,
+        notice.payload,
         QStringLiteral("-1"), // the desktop's default display time
     };
 }

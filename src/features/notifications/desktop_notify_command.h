@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-// The argument vector that shows `reminder` through the desktop's notification service
-// (org.freedesktop.Notifications on the user's session bus), run by `busctlPath`.
+// The argument vector that shows `notice` through the desktop's notification service
+// (org.freedesktop.Notifications on the user's session bus), run by `busctlPath`; the body goes
+// out escaped for the server's markup, the title as it is.
 QStringList desktopNotifyCommand(const QString &busctlPath, const ReminderIdentity &identity,
-                                 const Reminder &reminder);
+                                 const DesktopNotice &notice);

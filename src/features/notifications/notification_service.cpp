@@ -5,6 +5,7 @@
 
 #include "build_settings.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace {
@@ -156,10 +157,29 @@ QFuture<bool> NotificationService::requestPermission()
     return init().then([] { return true; });
 }
 
+QFuture<void> NotificationService::showNotice(const QString &launchId, const QString &title, const QString &body)
+{
+    return init()
+        .then(this, [this, notice = DesktopNotice{title, body, launchId}]() {
+            return m_available ? m_facility->showNow(notice) : _done();
+        })
+        .unwrap();
+}
+
+QFuture<void> NotificationService::setRefreshSchedule(const RefreshSchedule &schedule)
+{
+    return init()
+        .then(this, [this, schedule]() { return m_available ? m_facility->setRefreshSchedule(schedule) : _done(); })
+        .unwrap();
+}
+
 std::shared_ptr<ReminderFacility> sharedReminderFacility()
 {
+    // The program's own path: an installed package keeps it across upgrades.
     static const std::shared_ptr<ReminderFacility> facility = std::make_shared<SystemdReminderFacility>(
         SystemdReminderFacility::defaultUnitDirectory(), std::make_unique<ProcessCommandRunner>(),
-        &SystemdReminderFacility::sessionBusHasNotificationService);
+        &SystemdReminderFacility::sessionBusHasNotificationService, &QDateTime::currentDateTimeUtc,
+        SystemdReminderFacility::defaultProbeTimeout,
+        QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--refresh-followed")});
     return facility;
 }

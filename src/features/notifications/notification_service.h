@@ -44,6 +44,10 @@ public:
     QFuture<void> cancelLaunch(const QString &launchId);
     QFuture<void> cancelAll();
     QFuture<bool> requestPermission();
+    // Shows a notice about a launch at once; nothing where reminders do not work.
+    QFuture<void> showNotice(const QString &launchId, const QString &title, const QString &body);
+    // When the followed launches are checked while no window runs.
+    QFuture<void> setRefreshSchedule(const RefreshSchedule &schedule);
 
     bool remindersAvailable() const { return m_available; }
 
@@ -64,7 +68,8 @@ private:
     std::vector<QPromise<void>> m_initWaiters;
 };
 
-// The facility every service of this process works with: user systemd timers.
+// The facility every service of this process works with: user systemd timers, the check of
+// followed launches running this program by its absolute path.
 std::shared_ptr<ReminderFacility> sharedReminderFacility();
 
 // Start-up injects the service it initialised; this body would make a second, uninitialised one.

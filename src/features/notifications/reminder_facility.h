@@ -13,6 +13,14 @@ struct ReminderIdentity
     QString activatorGuid;
 };
 
+// What the desktop shows: a summary line, a body, and the launch it is about.
+struct DesktopNotice
+{
+    QString title;
+    QString body;
+    QString payload;
+};
+
 // One notification to be shown at an absolute instant, and never from its launch's lift-off on
 // (a reminder missed while the machine was off or asleep may still be shown late, but not after).
 struct Reminder
@@ -23,6 +31,19 @@ struct Reminder
     QString payload;
     QDateTime at;      // UTC
     QDateTime liftOff; // UTC
+
+    DesktopNotice notice() const { return {title, body, payload}; }
+};
+
+// When the followed launches are checked while no window runs: every `everyHours` hours on the
+// hour, and once more at `alsoAt` when it is valid; nothing at all when not `active`.
+struct RefreshSchedule
+{
+    bool active = false;
+    int everyHours = 0;
+    QDateTime alsoAt; // UTC
+
+    bool operator==(const RefreshSchedule &) const = default;
 };
 
 enum class ReminderDelivery { Exact, Inexact };
@@ -62,4 +83,8 @@ public:
     // An id without a pending reminder is no error.
     virtual QFuture<void> cancel(int id) = 0;
     virtual QFuture<void> cancelAll() = 0;
+    // Shows the notice at once.
+    virtual QFuture<void> showNow(const DesktopNotice &notice) = 0;
+    // Replaces the schedule of the checks of followed launches (none when inactive).
+    virtual QFuture<void> setRefreshSchedule(const RefreshSchedule &schedule) = 0;
 };

@@ -5,15 +5,6 @@
 namespace {
 const QString _prefix = QStringLiteral("lumavere-reminder-");
 const QString _liftOffKey = QStringLiteral("X-Lumavere-LiftOff=");
-
-QString _execLine(const QString &key, const QStringList &command)
-{
-    QStringList words;
-    words.reserve(command.size());
-    for (const QString &argument : command)
-        words << ReminderUnits::execArgument(argument);
-    return key + words.join(QLatin1Char(' ')) + QLatin1Char('\n');
-}
 } // namespace
 
 namespace ReminderUnits {
@@ -71,8 +62,8 @@ QString serviceUnit(const Reminder &reminder, const QStringList &command, const 
     text += QStringLiteral("[Unit]\nDescription=Lumavere reminder %1\n").arg(reminder.id);
     text += _liftOffKey + QString::number(reminder.liftOff.toSecsSinceEpoch()) + QStringLiteral("\n\n");
     text += QStringLiteral("[Service]\nType=oneshot\n");
-    text += _execLine(QStringLiteral("ExecCondition="), liftOffCondition(shellPath, reminder.liftOff));
-    text += _execLine(QStringLiteral("ExecStart="), command);
+    text += execLine(QStringLiteral("ExecCondition="), liftOffCondition(shellPath, reminder.liftOff));
+    text += execLine(QStringLiteral("ExecStart="), command);
     return text;
 }
 
@@ -90,6 +81,15 @@ QStringList liftOffCondition(const QString &shellPath, const QDateTime &liftOff)
 {
     return {shellPath, QStringLiteral("-c"),
             QStringLiteral("test \"$(date +%s)\" -lt %1").arg(liftOff.toSecsSinceEpoch())};
+}
+
+QString execLine(const QString &key, const QStringList &command)
+{
+    QStringList words;
+    words.reserve(command.size());
+    for (const QString &argument : command)
+        words << execArgument(argument);
+    return key + words.join(QLatin1Char(' ')) + QLatin1Char('\n');
 }
 
 QString execArgument(const QString &argument)

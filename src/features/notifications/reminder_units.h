@@ -30,6 +30,8 @@ QStringList liftOffCondition(const QString &shellPath, const QDateTime &liftOff)
 
 // One word of an ExecStart= line that systemd reads back as exactly `argument`.
 QString execArgument(const QString &argument);
+// "<key><word> <word>…\n": an Exec…= line that runs exactly `command`.
+QString execLine(const QString &key, const QStringList &command);
 // An OnCalendar= value naming one absolute instant.
 QString calendarInstant(const QDateTime &at);
 

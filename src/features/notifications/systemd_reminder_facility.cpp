@@ -1,6 +1,7 @@
 #include "features/notifications/systemd_reminder_facility.h"
 
 #include "features/notifications/desktop_notify_command.h"
+#include "features/notifications/refresh_units.h"
 #include "features/notifications/reminder_units.h"
 
 #include <QDBusConnection>
@@ -19,6 +20,12 @@ const QString _notificationsService = QStringLiteral("org.freedesktop.Notificati
 // systemctl answers in well under a second; a hung user manager must not hold reminders forever.
 constexpr std::chrono::milliseconds _commandTimeout{30000};
 
+QString _readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 void _writeFile(const QString &path, const QString &text)
 {
     QSaveFile file(path);
@@ -29,12 +36,14 @@ void _writeFile(const QString &path, const QString &text)
 
 SystemdReminderFacility::SystemdReminderFacility(QString unitDirectory, std::unique_ptr<CommandRunner> runner,
                                                  std::function<bool(std::chrono::milliseconds)> hasNotificationService,
-                                                 std::function<QDateTime()> now, std::chrono::milliseconds probeTimeout)
+                                                 std::function<QDateTime()> now, std::chrono::milliseconds probeTimeout,
+                                                 QStringList refreshCommand)
     : m_unitDirectory(std::move(unitDirectory))
     , m_runner(std::move(runner))
     , m_hasNotificationService(std::move(hasNotificationService))
     , m_now(std::move(now))
     , m_probeTimeout(probeTimeout)
+    , m_refreshCommand(std::move(refreshCommand))
 {
     m_queue.setMaxThreadCount(1);
 }
@@ -174,10 +183,52 @@ QFuture<void> SystemdReminderFacility::cancelAll()
     });
 }
 
+QFuture<void> SystemdReminderFacility::showNow(const DesktopNotice &notice)
+{
+    return enqueue<void>([this, notice] {
+        if (!m_available)
+            return;
+        const QStringList command = desktopNotifyCommand(m_busctlPath, m_identity, notice);
+        const CommandResult result = m_runner->run(command.first(), command.mid(1), _commandTimeout);
+        if (!result.succeeded())
+            throw ReminderPlatformError(QStringLiteral("busctl: %1").arg(result.errorOutput));
+    });
+}
+
+QFuture<void> SystemdReminderFacility::setRefreshSchedule(const RefreshSchedule &schedule)
+{
+    return enqueue<void>([this, schedule] {
+        if (!m_available || m_refreshCommand.isEmpty())
+            return;
+        const QDir dir(m_unitDirectory);
+        const QString timerPath = dir.filePath(RefreshUnits::timerFileName());
+        const QString servicePath = dir.filePath(RefreshUnits::serviceFileName());
+        if (!schedule.active) {
+            if (!QFile::exists(timerPath) && !QFile::exists(servicePath))
+                return;
+            if (QFile::exists(timerPath))
+                systemctl({QStringLiteral("disable"), QStringLiteral("--now"), RefreshUnits::timerFileName()});
+            QFile::remove(timerPath);
+            QFile::remove(servicePath);
+            systemctl({QStringLiteral("daemon-reload")});
+            return;
+        }
+        const QString timer = RefreshUnits::timerUnit(schedule);
+        const QString service = RefreshUnits::serviceUnit(m_refreshCommand);
+        if (_readFile(timerPath) == timer && _readFile(servicePath) == service)
+            return;
+        _writeFile(servicePath, service);
+        _writeFile(timerPath, timer);
+        systemctl({QStringLiteral("daemon-reload")});
+        systemctl({QStringLiteral("enable"), RefreshUnits::timerFileName()});
+        systemctl({QStringLiteral("restart"), RefreshUnits::timerFileName()});
+    });
+}
+
 void SystemdReminderFacility::writeUnits(const Reminder &reminder, ReminderDelivery delivery) const
 {
     const QDir dir(m_unitDirectory);
-    const QStringList command = desktopNotifyCommand(m_busctlPath, m_identity, reminder);
+    const QStringList command = desktopNotifyCommand(m_busctlPath, m_identity, reminder.notice());
     _writeFile(dir.filePath(ReminderUnits::serviceFileName(reminder.id)),
                ReminderUnits::serviceUnit(reminder, command, m_shellPath));
     _writeFile(dir.filePath(ReminderUnits::timerFileName(reminder.id)), ReminderUnits::timerUnit(reminder, delivery));

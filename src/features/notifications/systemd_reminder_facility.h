@@ -22,11 +22,13 @@ public:
     static constexpr std::chrono::milliseconds defaultProbeTimeout{5000};
 
     // `hasNotificationService` tells, within the time given, whether the session bus has someone
-    // to show notifications; `now` is the current instant in UTC.
+    // to show notifications; `now` is the current instant in UTC; `refreshCommand` is the argument
+    // vector (an absolute path first) that checks the followed launches.
     SystemdReminderFacility(QString unitDirectory, std::unique_ptr<CommandRunner> runner,
                             std::function<bool(std::chrono::milliseconds)> hasNotificationService,
                             std::function<QDateTime()> now = &QDateTime::currentDateTimeUtc,
-                            std::chrono::milliseconds probeTimeout = defaultProbeTimeout);
+                            std::chrono::milliseconds probeTimeout = defaultProbeTimeout,
+                            QStringList refreshCommand = {});
     ~SystemdReminderFacility() override;
 
     // ~/.config/systemd/user (or below $XDG_CONFIG_HOME).
@@ -37,6 +39,9 @@ public:
     QFuture<void> schedule(const QList<Reminder> &reminders, ReminderDelivery delivery) override;
     QFuture<void> cancel(int id) override;
     QFuture<void> cancelAll() override;
+    QFuture<void> showNow(const DesktopNotice &notice) override;
+    // Writes the timer pair only when its text changes, and removes it when inactive.
+    QFuture<void> setRefreshSchedule(const RefreshSchedule &schedule) override;
 
 private:
     template<typename T, typename Job> QFuture<T> enqueue(Job job);
@@ -55,6 +60,7 @@ private:
     const std::function<bool(std::chrono::milliseconds)> m_hasNotificationService;
     const std::function<QDateTime()> m_now;
     const std::chrono::milliseconds m_probeTimeout;
+    const QStringList m_refreshCommand;
     // Touched only by jobs on m_queue.
     ReminderIdentity m_identity;
     QString m_systemctlPath;

@@ -1,4 +1,10 @@
 list(APPEND LUMAVERE_CORE_SOURCES
+  features/subscriptions/followed_statuses.cpp
+  features/subscriptions/followed_statuses.h
+  features/subscriptions/launch_change_notices.cpp
+  features/subscriptions/launch_change_notices.h
+  features/subscriptions/refresh_cadence.cpp
+  features/subscriptions/refresh_cadence.h
   features/subscriptions/subscribed_launch.cpp
   features/subscriptions/subscribed_launch.h
   features/subscriptions/subscriptions_provider.cpp
@@ -7,6 +13,7 @@ list(APPEND LUMAVERE_CORE_SOURCES
   features/subscriptions/subscriptions_state.h
   features/subscriptions/providers/subscription_search.h features/subscriptions/providers/subscription_search.cpp
   features/subscriptions/providers/subscribed_listing.h features/subscriptions/providers/subscribed_listing.cpp
+  features/subscriptions/providers/followed_records.h features/subscriptions/providers/followed_records.cpp
 )
 list(APPEND LUMAVERE_UI_SOURCES
   features/subscriptions/subscriptions_qml.h features/subscriptions/subscriptions_qml.cpp

@@ -1,6 +1,11 @@
 #include "features/subscriptions/subscriptions_provider.h"
 
 #include "core/utils/variants.h"
+#include "features/subscriptions/refresh_cadence.h"
+
+#include <QFutureWatcher>
+
+#include <algorithm>
 
 namespace {
 QFuture<void> _done()
@@ -33,6 +38,8 @@ SubscriptionsNotifier::SubscriptionsNotifier(PrefsStore *prefs, SettingsNotifier
     , m_settings(settings)
     , m_notifications(notifications)
     , m_value(SubscriptionsState::decode(prefs->getString(storageKey).value_or(QString())))
+    , m_statuses(FollowedStatuses::decode(prefs->getString(FollowedStatuses::storageKey).value_or(QString())))
+    , m_refreshTail(_done())
     , m_rescheduleTail(_done())
 {
     connect(settings, &SettingsNotifier::valueReplaced, this, &SubscriptionsNotifier::onSettingsReplaced);
@@ -70,8 +77,19 @@ QFuture<bool> SubscriptionsNotifier::toggleLaunch(const Launch &launch)
         launches.removeIf([&](const SubscribedLaunch &l) { return l.id == id; });
     }
     replace(m_value.copyWith({.launches = launches}));
+    FollowedStatuses::Map statuses = m_statuses;
+    if (subscribe)
+        statuses.insert(id, launch.status().kind());
+    else
+        statuses.remove(id);
+    const QFuture<void> statusesWritten = rememberStatuses(statuses);
     return persist()
-        .then(this, [this, id, snapshot]() { return snapshot ? schedule(*snapshot) : m_notifications->cancelLaunch(id); })
+        .then(this, [statusesWritten]() { return statusesWritten; })
+        .unwrap()
+        .then(this, [this, id, snapshot]() {
+            planRefresh();
+            return snapshot ? schedule(*snapshot) : m_notifications->cancelLaunch(id);
+        })
         .unwrap()
         .then(this, [this, id, subscribe]() {
             emit launchToggled(id, subscribe);
@@ -96,7 +114,139 @@ QFuture<void> SubscriptionsNotifier::removeLaunch(const QString &id)
     QList<SubscribedLaunch> launches = m_value.launches;
     launches.removeIf([&](const SubscribedLaunch &l) { return l.id == id; });
     replace(m_value.copyWith({.launches = launches}));
-    return persist().then(this, [this, id]() { return m_notifications->cancelLaunch(id); }).unwrap();
+    FollowedStatuses::Map statuses = m_statuses;
+    statuses.remove(id);
+    const QFuture<void> statusesWritten = rememberStatuses(statuses);
+    return persist()
+        .then(this, [statusesWritten]() { return statusesWritten; })
+        .unwrap()
+        .then(this, [this, id]() {
+            planRefresh();
+            return m_notifications->cancelLaunch(id);
+        })
+        .unwrap();
+}
+
+QFuture<void> SubscriptionsNotifier::rememberStatuses(const FollowedStatuses::Map &statuses)
+{
+    if (statuses == m_statuses)
+        return _done();
+    m_statuses = statuses;
+    return m_prefs->setString(FollowedStatuses::storageKey, FollowedStatuses::encode(statuses));
+}
+
+void SubscriptionsNotifier::refreshLaunches(const QList<Launch> &records)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const SettingsState settings = m_settings->value();
+    QList<SubscribedLaunch> launches = m_value.launches;
+    FollowedStatuses::Map statuses = m_statuses;
+    QList<LaunchReminderRequest> moved;
+    QList<LaunchChangeNotice> notices;
+    for (const Launch &record : records) {
+        const auto followed = std::find_if(launches.begin(), launches.end(),
+                                           [&](const SubscribedLaunch &l) { return l.id == record.id(); });
+        if (followed == launches.end())
+            continue;
+        const std::optional<LaunchStatusKind> statusBefore =
+            statuses.contains(record.id()) ? std::optional(statuses.value(record.id())) : std::nullopt;
+        statuses.insert(record.id(), record.status().kind());
+        if (settings.notificationsEnabled)
+            notices << launchChangeNotices(*followed, statusBefore, record, now, settings.useUtc);
+        const SubscribedLaunch fresh = SubscribedLaunch::fromLaunch(record);
+        if (fresh.net != followed->net || fresh.title != followed->title)
+            moved << LaunchReminderRequest{fresh.id, fresh.net, fresh.title};
+        *followed = fresh;
+    }
+    const bool snapshotsChanged = launches != m_value.launches;
+    if (!snapshotsChanged && statuses == m_statuses)
+        return;
+    // The value and the statuses change now, so the next records are compared with them; the
+    // effects wait for those of earlier refreshes.
+    if (snapshotsChanged)
+        replace(m_value.copyWith({.launches = launches}));
+    const QFuture<void> statusesWritten = rememberStatuses(statuses);
+    ++m_refreshGeneration;
+    m_refreshTail = m_refreshTail.onFailed([] {})
+                        .then(this, [this, snapshotsChanged]() { return snapshotsChanged ? persist() : _done(); })
+                        .unwrap()
+                        .then(this, [statusesWritten]() { return statusesWritten; })
+                        .unwrap()
+                        .then(this, [this, moved]() { return moveReminders(moved); })
+                        .unwrap()
+                        .then(this, [this, notices]() { return showNotices(notices); })
+                        .unwrap()
+                        .then(this, [this, nets = !moved.isEmpty()]() { return nets ? planRefresh() : _done(); })
+                        .unwrap();
+}
+
+QFuture<void> SubscriptionsNotifier::moveReminders(const QList<LaunchReminderRequest> &moved)
+{
+    // The old reminder goes first, whether or not the new time is still ahead: a reminder never
+    // fires at a time known to be wrong.
+    QFuture<void> cancelled = _done();
+    for (const LaunchReminderRequest &launch : moved) {
+        cancelled = cancelled.then(this, [this, id = launch.launchId]() { return m_notifications->cancelLaunch(id); })
+                        .unwrap();
+    }
+    const SettingsState settings = m_settings->value();
+    if (moved.isEmpty() || !settings.notificationsEnabled)
+        return cancelled;
+    return cancelled
+        .then(this,
+              [this, moved, lead = settings.leadMinutes]() {
+                  // As followed now: a launch unfollowed meanwhile gets no reminder back.
+                  QList<LaunchReminderRequest> current;
+                  for (const SubscribedLaunch &launch : m_value.launches) {
+                      const bool wasMoved = std::any_of(moved.cbegin(), moved.cend(), [&launch](const LaunchReminderRequest &m) {
+                          return m.launchId == launch.id;
+                      });
+                      if (wasMoved)
+                          current << LaunchReminderRequest{launch.id, launch.net, launch.title};
+                  }
+                  return m_notifications->scheduleLaunches(current, lead);
+              })
+        .unwrap();
+}
+
+QFuture<void> SubscriptionsNotifier::showNotices(const QList<LaunchChangeNotice> &notices)
+{
+    // A notice the desktop could not show is not shown again: the change it told of is kept.
+    QFuture<void> shown = _done();
+    for (const LaunchChangeNotice &notice : notices) {
+        shown = shown.then(this, [this, notice]() {
+                         return m_notifications->showNotice(notice.launchId, notice.title, notice.body).onFailed([] {});
+                     })
+                    .unwrap();
+    }
+    return shown;
+}
+
+QFuture<void> SubscriptionsNotifier::refreshesSettled()
+{
+    auto settled = std::make_shared<QPromise<void>>();
+    settled->start();
+    settleWhenRefreshed(settled);
+    return settled->future();
+}
+
+void SubscriptionsNotifier::settleWhenRefreshed(const std::shared_ptr<QPromise<void>> &settled)
+{
+    // Watched, not continued: the tail's one continuation belongs to the next refresh.
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, settled, generation = m_refreshGeneration] {
+        watcher->deleteLater();
+        if (generation != m_refreshGeneration)
+            settleWhenRefreshed(settled);
+        else
+            settled->finish();
+    });
+    watcher->setFuture(m_refreshTail);
+}
+
+QFuture<void> SubscriptionsNotifier::planRefresh()
+{
+    return m_notifications->setRefreshSchedule(RefreshCadence::schedule(m_value.launches, QDateTime::currentDateTimeUtc()));
 }
 
 QFuture<bool> SubscriptionsNotifier::toggleAgency(qint64 id)

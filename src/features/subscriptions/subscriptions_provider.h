@@ -6,15 +6,19 @@
 #include "features/launches/data/launch_models.h"
 #include "features/notifications/notification_service.h"
 #include "features/settings/settings_provider.h"
+#include "features/subscriptions/followed_statuses.h"
+#include "features/subscriptions/launch_change_notices.h"
 #include "features/subscriptions/subscriptions_state.h"
 
 #include <QFuture>
+#include <QPromise>
 #include <QVariantList>
 
 // The subscriptions store: what the user follows, stored as one JSON document under
 // "subscriptions.v1". Every method replaces the value first (watchers see it at once), then
 // writes the document, then schedules or cancels reminders. A change of the lead time or of
-// the reminders switch reschedules every followed launch.
+// the reminders switch reschedules every followed launch. A newer record of a followed launch
+// refreshes its snapshot and moves its reminder, and the user hears of a new time or a hold.
 //
 // QML binds to the list properties (`launchIds.includes(id)` follows changes); the has…()
 // functions are for one-off reads.
@@ -57,8 +61,20 @@ public:
     int padCount() const { return int(m_value.padIds.size()); }
     int total() const { return m_value.total(); }
 
+    // Takes the newer values of the followed launches among `records` (a list, a detail or a
+    // search answer of the launch service): the snapshot changes at once; then the document is
+    // written, moved reminders are cancelled and scheduled again, notices are shown and the
+    // schedule of checks is brought up to date (refreshesSettled() tells when). Records of
+    // launches not followed change nothing.
+    void refreshLaunches(const QList<Launch> &records);
+    // Brings the timer that checks the followed launches while no window runs in line with them.
+    QFuture<void> planRefresh();
+
     // Settles when every reschedule started so far has finished.
     QFuture<void> reschedulesSettled() const { return m_rescheduleTail; }
+    // Settles when every refresh started so far, and any started meanwhile, has carried out
+    // its effects.
+    QFuture<void> refreshesSettled();
 
 signals:
     // The followed launches (their ids, snapshots or count) changed.
@@ -72,6 +88,11 @@ signals:
 private:
     void replace(const SubscriptionsState &next);
     QFuture<void> persist();
+    // Keeps `statuses` as the last seen ones and writes them when they changed.
+    QFuture<void> rememberStatuses(const FollowedStatuses::Map &statuses);
+    QFuture<void> moveReminders(const QList<LaunchReminderRequest> &moved);
+    QFuture<void> showNotices(const QList<LaunchChangeNotice> &notices);
+    void settleWhenRefreshed(const std::shared_ptr<QPromise<void>> &settled);
     QFuture<void> schedule(const SubscribedLaunch &snapshot);
     void onSettingsReplaced(const SettingsState &previous, const SettingsState &next);
     void rescheduleAll(const SettingsState &settings);
@@ -81,6 +102,10 @@ private:
     SettingsNotifier *const m_settings;
     NotificationService *const m_notifications;
     SubscriptionsState m_value;
+    FollowedStatuses::Map m_statuses;
+    // Refreshes carry out their effects one after another, in the order the records came.
+    QFuture<void> m_refreshTail;
+    quint64 m_refreshGeneration = 0;
     // Reschedules run one after another; a run that a newer one has overtaken stops early.
     QFuture<void> m_rescheduleTail;
     quint64 m_rescheduleGeneration = 0;

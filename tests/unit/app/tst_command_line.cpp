@@ -49,7 +49,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode"); // -1: the run goes on
-        QTest::addColumn<QString>("asked"); // "next", "json", "ics:<file>" or "window"
+        QTest::addColumn<QString>("asked"); // "next", "json", "ics:<file>", "refresh" or "window"
         QTest::addColumn<bool>("mayBeConsole");
         QTest::newRow("window") << QStringList{} << -1 << "window" << false;
         QTest::newRow("next") << QStringList{"--next"} << -1 << "next" << true;
@@ -58,6 +58,11 @@ private slots:
             << QStringList{"--next", "--launch-api", "http://127.0.0.1:9"} << -1 << "next" << true;
         QTest::newRow("export") << QStringList{"--export-ics", "a b.ics"} << -1 << "ics:a b.ics" << true;
         QTest::newRow("export with =") << QStringList{"--export-ics=launches.ics"} << -1 << "ics:launches.ics" << true;
+        QTest::newRow("refresh followed") << QStringList{"--refresh-followed"} << -1 << "refresh" << true;
+        QTest::newRow("refresh followed from another service")
+            << QStringList{"--launch-api", "http://127.0.0.1:9", "--refresh-followed"} << -1 << "refresh" << true;
+        QTest::newRow("refresh with next") << QStringList{"--refresh-followed", "--next"} << 2 << "" << true;
+        QTest::newRow("refresh with export") << QStringList{"--export-ics", "a.ics", "--refresh-followed"} << 2 << "" << true;
         QTest::newRow("json alone") << QStringList{"--json"} << 2 << "" << false;
         QTest::newRow("both runs at once") << QStringList{"--next", "--export-ics", "a.ics"} << 2 << "" << true;
         QTest::newRow("export without a file") << QStringList{"--export-ics"} << 2 << "" << true;
@@ -86,10 +91,11 @@ private slots:
             QVERIFY(line.message.startsWith("Lumavere: "));
         if (exitCode != -1)
             return;
-        const QString got = line.exportIcsPath ? "ics:" + *line.exportIcsPath
-                            : line.json        ? QStringLiteral("json")
-                            : line.next        ? QStringLiteral("next")
-                                               : QStringLiteral("window");
+        const QString got = line.exportIcsPath     ? "ics:" + *line.exportIcsPath
+                            : line.refreshFollowed ? QStringLiteral("refresh")
+                            : line.json            ? QStringLiteral("json")
+                            : line.next            ? QStringLiteral("next")
+                                                   : QStringLiteral("window");
         QCOMPARE(got, asked);
         QCOMPARE(line.json, asked == "json");
     }
@@ -104,6 +110,7 @@ private slots:
         QVERIFY(help.contains("--next"));
         QVERIFY(help.contains("--json"));
         QVERIFY(help.contains("--export-ics <ФАЙЛ>"));
+        QVERIFY(help.contains("--refresh-followed"));
         QCOMPARE(parseCommandLine({"lumavere", "--version"}).message, QStringLiteral("Lumavere 0.1.0"));
     }
 };

@@ -23,10 +23,19 @@ QFuture<Paged<T>> LaunchApi::list(const QString &path, const QueryParams &query,
     });
 }
 
+QueryParams LaunchApi::upcomingQuery()
+{
+    return {{"limit", 30}, {"mode", "normal"}, {"hide_recent_previous", "true"}};
+}
+
 QFuture<Paged<Launch>> LaunchApi::upcoming()
 {
-    return list<Launch>(QStringLiteral("/2.3.0/launches/upcoming/"),
-                        {{"limit", 30}, {"mode", "normal"}, {"hide_recent_previous", "true"}}, 10min);
+    return list<Launch>(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingQuery(), 10min);
+}
+
+QString LaunchApi::upcomingAddress() const
+{
+    return ApiClient::requestAddress(m_base + QStringLiteral("/2.3.0/launches/upcoming/"), upcomingQuery());
 }
 
 QFuture<Paged<Launch>> LaunchApi::previous()
@@ -47,6 +56,21 @@ QFuture<Launch> LaunchApi::byId(const QString &id)
     return m_api->getJson(m_base + path, {{"mode", "detailed"}}, 10min).then(this, [](const QJsonObject &body) {
         return Launch::fromJson(body);
     });
+}
+
+QueryParams LaunchApi::withIdsQuery(const QStringList &ids)
+{
+    return {{"id", ids.join(QLatin1Char(','))}, {"limit", ids.size()}, {"mode", "normal"}};
+}
+
+QFuture<Paged<Launch>> LaunchApi::withIds(const QStringList &ids)
+{
+    return list<Launch>(QStringLiteral("/2.3.0/launches/"), withIdsQuery(ids), 0ms);
+}
+
+QString LaunchApi::withIdsAddress(const QStringList &ids) const
+{
+    return ApiClient::requestAddress(m_base + QStringLiteral("/2.3.0/launches/"), withIdsQuery(ids));
 }
 
 QFuture<Paged<Pad>> LaunchApi::activePads()

@@ -20,13 +20,22 @@ public:
     LaunchApi(ApiClient *api, QString base, QObject *parent = nullptr);
 
     QFuture<Paged<Launch>> upcoming();
+    // The request address (and cache key) of upcoming().
+    QString upcomingAddress() const;
     QFuture<Paged<Launch>> previous();
     QFuture<Paged<Launch>> search(const QString &query);
     QFuture<Launch> byId(const QString &id);
+    // The launches with these ids, all in one request of the launch list's id filter; it always
+    // asks the service (whoever calls it keeps to the hourly budget).
+    QFuture<Paged<Launch>> withIds(const QStringList &ids);
+    // The request address (and cache key) of withIds(ids).
+    QString withIdsAddress(const QStringList &ids) const;
     QFuture<Paged<Pad>> activePads();
     QFuture<Paged<Agency>> featuredAgencies();
 
 private:
+    static QueryParams upcomingQuery();
+    static QueryParams withIdsQuery(const QStringList &ids);
     template<typename T>
     QFuture<Paged<T>> list(const QString &path, const QueryParams &query, std::chrono::milliseconds ttl);
 

@@ -1,5 +1,13 @@
 #include "features/notifications/desktop_notify_command.h"
+#include "features/notifications/notification_markup.h"
+#include "features/notifications/notification_service.h"
+#include "features/notifications/reminder_units.h"
+#include "features/notifications/systemd_reminder_facility.h"
 
+#include "future_results.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <QDBusConnection>
 #include <QProcess>
@@ -27,6 +35,71 @@ public slots:
     }
 };
 
+namespace {
+const ReminderIdentity _identity{QStringLiteral("Lumavere"), QStringLiteral("com.lumavere.lumavere"), QStringLiteral("guid")};
+
+// The argument vector systemd makes of an Exec…= line written with ReminderUnits::execLine:
+// quoted words with C escapes, then "%%" and "$$" undone by specifier and variable expansion.
+QStringList _execWords(const QString &line)
+{
+    QStringList words;
+    qsizetype i = line.indexOf(QLatin1Char('=')) + 1;
+    while (i < line.size()) {
+        if (line[i] == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        Q_ASSERT(line[i] == QLatin1Char('"'));
+        QString word;
+        for (++i; line[i] != QLatin1Char('"'); ++i) {
+            if (line[i] != QLatin1Char('\\')) {
+                word += line[i];
+                continue;
+            }
+            const QChar escaped = line[++i];
+            if (escaped == QLatin1Char('n'))
+                word += QLatin1Char('\n');
+            else if (escaped == QLatin1Char('t'))
+                word += QLatin1Char('\t');
+            else if (escaped == QLatin1Char('r'))
+                word += QLatin1Char('\r');
+            else if (escaped == QLatin1Char('x')) {
+                word += QChar(line.mid(i + 1, 2).toUShort(nullptr, 16));
+                i += 2;
+            } else
+                word += escaped;
+        }
+        ++i;
+        words << word.replace(QStringLiteral("%%"), QStringLiteral("%")).replace(QStringLiteral("$$"), QStringLiteral("$"));
+    }
+    return words;
+}
+
+// Pretends to be the user's service manager and runs everything else for real.
+class SystemctlStandIn : public CommandRunner
+{
+public:
+    CommandResult run(const QString &program, const QStringList &arguments, std::chrono::milliseconds timeout) override
+    {
+        if (program.endsWith(QLatin1String("/systemctl")))
+            return {true, 0, QString()};
+        return ProcessCommandRunner().run(program, arguments, timeout);
+    }
+};
+
+// Titles a launch service might send, markup and shell syntax included.
+void _hostileTitles()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << QStringLiteral("Falcon 9 Block 5 | Starlink Group 10-3");
+    QTest::newRow("quotes and shell") << QStringLiteral("\"Q\" 'S' ; $(id) `id` %n %% $HOME ${PATH} $$ \\n");
+    QTest::newRow("new lines") << QStringLiteral("first\nsecond\r\nthird\tfourth");
+    QTest::newRow("markup") << QStringLiteral("<b>R&D</b> <a href=\"https://example.org\">x</a> <img src=\"file:///etc/passwd\"/> &amp;");
+    QTest::newRow("looks like an option") << QStringLiteral("--help");
+    QTest::newRow("10,000 characters") << QString(5000, QLatin1Char('<')) + QString(5000, QChar(0x0416));
+}
+} // namespace
+
 class TestDesktopNotifyCommand : public QObject
 {
     Q_OBJECT
@@ -34,6 +107,20 @@ class TestDesktopNotifyCommand : public QObject
     QProcess m_daemon;
     QString m_address;
     FakeNotificationServer m_server;
+
+    // Runs `command` on the private bus and waits for it.
+    void runOnTheBus(const QStringList &command)
+    {
+        m_server.received.clear();
+        QProcess notify;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+        notify.setProcessEnvironment(environment);
+        notify.start(command.first(), command.mid(1));
+        QTRY_VERIFY_WITH_TIMEOUT(notify.state() == QProcess::NotRunning, 20000);
+        QVERIFY2(notify.exitCode() == 0, notify.readAllStandardError().constData());
+        QTRY_VERIFY(!m_server.received.isEmpty());
+    }
 
 private slots:
     void initTestCase()
@@ -79,20 +166,59 @@ private slots:
         const QStringList command = desktopNotifyCommand(QStandardPaths::findExecutable(QStringLiteral("busctl")),
                                                          {QStringLiteral("Lumavere"), QStringLiteral("com.lumavere.lumavere"),
                                                           QStringLiteral("guid")},
-                                                         reminder);
-        m_server.received.clear();
-        QProcess notify;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
-        notify.setProcessEnvironment(environment);
-        notify.start(command.first(), command.mid(1));
-        QTRY_VERIFY_WITH_TIMEOUT(notify.state() == QProcess::NotRunning, 20000);
-        QVERIFY2(notify.exitCode() == 0, notify.readAllStandardError().constData());
+                                                         reminder.notice());
+        runOnTheBus(command);
         QCOMPARE(m_server.received, QStringList({QStringLiteral("Lumavere"), QStringLiteral("0"), QString(), title,
                                                  reminder.body, QString()}));
         QCOMPARE(m_server.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("com.lumavere.lumavere"));
         QCOMPARE(m_server.hints.value(QStringLiteral("x-lumavere-launch-id")).toString(), QStringLiteral("launch-7"));
         QCOMPARE(m_server.timeout, -1);
+    }
+
+    // The line a reminder's service unit runs, read back as systemd reads it: the title arrives
+    // as the summary exactly, the body as markup that shows exactly the text.
+    void reminderUnitDeliversItsTextAsWritten_data() { _hostileTitles(); }
+
+    void reminderUnitDeliversItsTextAsWritten()
+    {
+        QFETCH(QString, title);
+        const QDateTime liftOff = QDateTime::currentDateTimeUtc().addSecs(3600);
+        const Reminder reminder{7, title, NotificationService::bodyFor(10) + QStringLiteral(" <i>&</i>"),
+                                QStringLiteral("launch-7"), liftOff.addSecs(-600), liftOff};
+        const QString unit = ReminderUnits::serviceUnit(
+            reminder, desktopNotifyCommand(QStandardPaths::findExecutable(QStringLiteral("busctl")), _identity, reminder.notice()),
+            QStringLiteral("/bin/sh"));
+        const QRegularExpressionMatch execStart =
+            QRegularExpression(QStringLiteral("^ExecStart=.*$"), QRegularExpression::MultilineOption).match(unit);
+        QVERIFY(execStart.hasMatch());
+        runOnTheBus(_execWords(execStart.captured()));
+        QCOMPARE(m_server.received.value(3), title);
+        QCOMPARE(m_server.received.value(4), NotificationService::bodyFor(10) + QStringLiteral(" &lt;i&gt;&amp;&lt;/i&gt;"));
+    }
+
+    // A notice of a moved launch, shown at once by the facility: the launch title is in the body,
+    // where it must show as written.
+    void noticeShowsTheTitleAsWritten_data() { _hostileTitles(); }
+
+    void noticeShowsTheTitleAsWritten()
+    {
+        QFETCH(QString, title);
+        QTemporaryDir units;
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+        SystemdReminderFacility facility(units.path(), std::make_unique<SystemctlStandIn>(),
+                                         [](std::chrono::milliseconds) { return true; });
+        QVERIFY(awaitResult(facility.initialize(_identity)).available);
+        const QString body = title + QStringLiteral(" — теперь 17 дек 2026 • 08:00 (UTC+3)");
+        m_server.received.clear();
+        awaitDone(facility.showNow({QStringLiteral("Старт перенесён"), body, QStringLiteral("launch-7")}));
+        QTRY_VERIFY(!m_server.received.isEmpty());
+        QCOMPARE(m_server.received.value(3), QStringLiteral("Старт перенесён"));
+        QCOMPARE(m_server.received.value(4), notificationBodyText(body));
+        // What the server shows once it reads its markup: the text, and nothing else.
+        QString shown = m_server.received.value(4);
+        shown.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        QCOMPARE(shown, body);
     }
 };
 

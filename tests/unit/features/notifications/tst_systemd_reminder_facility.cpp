@@ -23,6 +23,8 @@ QString _readFile(const QString &path)
 }
 
 const QDateTime _liftOff = QDateTime(QDate(2031, 7, 1), QTime(12, 30, 5), Qt::UTC);
+// Where the program lives, as odd as a path may be.
+const QString _program = QStringLiteral("/opt/Lumavere 100%/bin/$lumavere \"x\"");
 
 Reminder _reminder(int id, const QString &title, const QDateTime &liftOff = _liftOff)
 {
@@ -38,6 +40,20 @@ void _writeScript(const QString &dir, const QString &name, const QString &body)
     script.write(("#!/bin/sh\n" + body + "\n").toUtf8());
     script.close();
     QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
+
+// systemd-analyze finds nothing to complain of in the unit files `files` of `dir`.
+void _verifyUnits(const QString &analyzer, const QString &dir, const QStringList &files)
+{
+    QStringList arguments{QStringLiteral("verify")};
+    for (const QString &file : files)
+        arguments << QStringLiteral("./") + file;
+    QProcess verify;
+    verify.setWorkingDirectory(dir);
+    verify.start(analyzer, arguments);
+    QVERIFY(verify.waitForFinished(60000));
+    const QString complaints = QString::fromUtf8(verify.readAllStandardError());
+    QVERIFY2(verify.exitCode() == 0 && complaints.isEmpty(), qPrintable(complaints));
 }
 
 // PATH with `dir` in front for as long as it lives.
@@ -71,7 +87,8 @@ class TestSystemdReminderFacility : public QObject
         m_runner = new FakeCommandRunner;
         m_facility = std::make_unique<SystemdReminderFacility>(
             m_unitDir, std::unique_ptr<CommandRunner>(m_runner),
-            [this](std::chrono::milliseconds) { return m_hasNotifications; }, [this] { return m_now; });
+            [this](std::chrono::milliseconds) { return m_hasNotifications; }, [this] { return m_now; },
+            SystemdReminderFacility::defaultProbeTimeout, QStringList{_program, QStringLiteral("--refresh-followed")});
         const ReminderAvailability availability = awaitResult(m_facility->initialize(
             {QStringLiteral("Lumavere"), QStringLiteral("com.lumavere.lumavere"), QStringLiteral("guid")}));
         // Requests complete in order: this one finishes after the start-up housekeeping.
@@ -149,6 +166,59 @@ private slots:
         QCOMPARE(m_runner->takeCommands(), QStringList({QStringLiteral("--user daemon-reload"),
                                                         QStringLiteral("--user enable lumavere-reminder-42.timer"),
                                                         QStringLiteral("--user restart lumavere-reminder-42.timer")}));
+    }
+
+    // The timer that checks the followed launches: written and started once, left alone while
+    // its schedule stays, rewritten when it changes, removed when nothing lies ahead.
+    void refreshTimerFollowsItsSchedule()
+    {
+        const QDateTime alsoAt(QDate(2031, 6, 30), QTime(12, 30, 5), Qt::UTC);
+        awaitDone(m_facility->setRefreshSchedule({true, 6, alsoAt}));
+        QCOMPARE(unitFiles(), QStringList({QStringLiteral("lumavere-refresh.service"), QStringLiteral("lumavere-refresh.timer")}));
+        QCOMPARE(_readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-refresh.timer"))),
+                 QStringLiteral("[Unit]\nDescription=Lumavere: проверка отслеживаемых запусков\n\n"
+                                "[Timer]\nOnCalendar=*-*-* 00/6:00:00 UTC\nOnCalendar=2031-06-30 12:30:05 UTC\n"
+                                "Persistent=true\nAccuracySec=1min\n\n[Install]\nWantedBy=timers.target\n"));
+        QCOMPARE(_readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-refresh.service"))),
+                 QStringLiteral("[Unit]\nDescription=Lumavere: проверка отслеживаемых запусков\n\n[Service]\nType=oneshot\n"
+                                "ExecStart=\"/opt/Lumavere 100%%/bin/$$lumavere \\\"x\\\"\" \"--refresh-followed\"\n"));
+        const QStringList started{QStringLiteral("--user daemon-reload"), QStringLiteral("--user enable lumavere-refresh.timer"),
+                                  QStringLiteral("--user restart lumavere-refresh.timer")};
+        QCOMPARE(m_runner->takeCommands(), started);
+
+        awaitDone(m_facility->setRefreshSchedule({true, 6, alsoAt}));
+        QVERIFY(m_runner->takeCommands().isEmpty());
+        awaitDone(m_facility->setRefreshSchedule({true, 1, QDateTime()}));
+        QCOMPARE(m_runner->takeCommands(), started);
+        QVERIFY(_readFile(QDir(m_unitDir).filePath(QStringLiteral("lumavere-refresh.timer")))
+                    .contains(QStringLiteral("\nOnCalendar=*-*-* 00/1:00:00 UTC\nPersistent=true\n")));
+
+        // Reminders are not the timer's business, nor the timer theirs.
+        awaitDone(m_facility->cancelAll());
+        QCOMPARE(unitFiles().size(), 2);
+        awaitDone(m_facility->setRefreshSchedule({}));
+        QVERIFY(unitFiles().isEmpty());
+        QCOMPARE(m_runner->takeCommands(), QStringList({QStringLiteral("--user disable --now lumavere-refresh.timer"),
+                                                        QStringLiteral("--user daemon-reload")}));
+        awaitDone(m_facility->setRefreshSchedule({}));
+        QVERIFY(m_runner->takeCommands().isEmpty());
+    }
+
+    void refreshUnitsAreValid()
+    {
+        const QString analyzer = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+        if (analyzer.isEmpty())
+            QSKIP("systemd-analyze is not installed");
+        // A program that exists, so that the check of the command line holds too.
+        m_facility.reset();
+        m_runner = new FakeCommandRunner;
+        m_facility = std::make_unique<SystemdReminderFacility>(
+            m_unitDir, std::unique_ptr<CommandRunner>(m_runner), [](std::chrono::milliseconds) { return true; },
+            &QDateTime::currentDateTimeUtc, SystemdReminderFacility::defaultProbeTimeout,
+            QStringList{QStandardPaths::findExecutable(QStringLiteral("true")), QStringLiteral("--refresh-followed")});
+        QVERIFY(awaitResult(m_facility->initialize({})).available);
+        awaitDone(m_facility->setRefreshSchedule({true, 6, _liftOff.addDays(-1)}));
+        _verifyUnits(analyzer, m_unitDir, {QStringLiteral("lumavere-refresh.timer"), QStringLiteral("lumavere-refresh.service")});
     }
 
     void refusedCommandIsAPlatformError()
@@ -371,13 +441,7 @@ private slots:
         QCOMPARE(service.count(QLatin1Char('\n')), 8); // the title adds no line of its own
         QVERIFY(service.contains(ReminderUnits::execArgument(title)));
 
-        QProcess verify;
-        verify.setWorkingDirectory(m_unitDir);
-        verify.start(analyzer, {QStringLiteral("verify"), QStringLiteral("./lumavere-reminder-3.timer"),
-                                QStringLiteral("./lumavere-reminder-3.service")});
-        QVERIFY(verify.waitForFinished(60000));
-        const QString complaints = QString::fromUtf8(verify.readAllStandardError());
-        QVERIFY2(verify.exitCode() == 0 && complaints.isEmpty(), qPrintable(complaints));
+        _verifyUnits(analyzer, m_unitDir, {QStringLiteral("lumavere-reminder-3.timer"), QStringLiteral("lumavere-reminder-3.service")});
     }
 };
 

@@ -5,19 +5,21 @@
 #include "future_results.h"
 
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 
 namespace {
-Launch _launch(const QString &id, const QDateTime &net)
+Launch _launch(const QString &id, const QDateTime &net, const QString &status = QStringLiteral("Go"))
 {
     return Launch::fromJson(QJsonObject{
         {QStringLiteral("id"), id},
         {QStringLiteral("name"), QStringLiteral("Falcon 9 | %1").arg(id)},
         {QStringLiteral("net"), net.toString(Qt::ISODateWithMs)},
         {QStringLiteral("pad"), QJsonObject{{QStringLiteral("name"), QStringLiteral("LC-39A")}}},
+        {QStringLiteral("status"), QJsonObject{{QStringLiteral("abbrev"), status}}},
     });
 }
 } // namespace
@@ -289,6 +291,92 @@ private slots:
         QVERIFY(changed);
         QCOMPARE(reminderTime(QStringLiteral("l3")), resubscribe ? moved.addSecs(-30 * 60).toString(Qt::ISODate) : QString());
         QCOMPARE(m_facility->pending.size(), resubscribe ? 4 : 3);
+    }
+
+    // A newer record of a followed launch: the snapshot and the document take its time at once,
+    // the old reminder goes before the new one is set, and the user hears of it once.
+    void aMovedLaunchMovesItsReminderAndIsToldOnce()
+    {
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("b"), m_tomorrow)));
+        m_facility->log.clear();
+        const QDateTime moved = m_tomorrow.addSecs(3 * 3600);
+        QSignalSpy changed(m_store.get(), &SubscriptionsNotifier::launchesChanged);
+        for (int i = 0; i < 2; ++i) // the same answer twice: one change, told once
+            m_store->refreshLaunches({_launch(QStringLiteral("a"), moved), _launch(QStringLiteral("b"), m_tomorrow),
+                                      _launch(QStringLiteral("not followed"), moved)});
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(m_store->value().launches.first().net, moved);
+        awaitDone(m_store->refreshesSettled());
+        QCOMPARE(SubscriptionsState::decode(stored()).launches.first().net, moved);
+        const QString idA = QString::number(NotificationService::idFor(QStringLiteral("a")));
+        QCOMPARE(m_facility->log, QStringList({"cancel " + idA, "schedule " + idA + " exact", "show Старт перенесён"}));
+        QCOMPARE(reminderTime(QStringLiteral("a")), moved.addSecs(-10 * 60).toString(Qt::ISODate));
+        QCOMPARE(m_facility->shown.first().payload, QStringLiteral("a"));
+        QVERIFY(m_facility->shown.first().body.startsWith(QStringLiteral("Falcon 9 | a — теперь ")));
+        QVERIFY(m_facility->refreshSchedule.active);
+
+        // A store opened afterwards (the next run) knows the change and tells nothing again.
+        const qsizetype shown = m_facility->shown.size();
+        m_store = std::make_unique<SubscriptionsNotifier>(m_prefs.get(), m_settings.get(), m_notifications.get());
+        m_store->refreshLaunches({_launch(QStringLiteral("a"), moved)});
+        awaitDone(m_store->refreshesSettled());
+        QCOMPARE(m_facility->shown.size(), shown);
+    }
+
+    void aHoldIsToldOnceAndMovesNoReminder()
+    {
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
+        m_facility->log.clear();
+        m_store->refreshLaunches({_launch(QStringLiteral("a"), m_tomorrow, QStringLiteral("Hold"))});
+        m_store->refreshLaunches({_launch(QStringLiteral("a"), m_tomorrow, QStringLiteral("Hold"))});
+        awaitDone(m_store->refreshesSettled());
+        QCOMPARE(m_facility->log, QStringList{QStringLiteral("show Старт отложен")});
+        QCOMPARE(m_facility->shown.first().body, QStringLiteral("Falcon 9 | a: Задержка"));
+    }
+
+    void remindersOffRefreshTheSnapshotSilently()
+    {
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
+        awaitDone(m_settings->setNotificationsEnabled(false));
+        settle();
+        m_facility->log.clear();
+        const QDateTime moved = m_tomorrow.addDays(1);
+        m_store->refreshLaunches({_launch(QStringLiteral("a"), moved, QStringLiteral("TBD"))});
+        awaitDone(m_store->refreshesSettled());
+        QCOMPARE(m_store->value().launches.first().net, moved);
+        QCOMPARE(m_facility->log, QStringList{"cancel " + QString::number(NotificationService::idFor(QStringLiteral("a")))});
+    }
+
+    // Moved so close that its reminder time has passed: the old reminder goes and none comes.
+    void aLaunchMovedInsideTheLeadTimeLosesItsReminder()
+    {
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
+        m_store->refreshLaunches({_launch(QStringLiteral("a"), QDateTime::currentDateTimeUtc().addSecs(5 * 60))});
+        awaitDone(m_store->refreshesSettled());
+        QVERIFY(m_facility->pending.isEmpty());
+        QCOMPARE(m_facility->shown.size(), 1);
+    }
+
+    // Unfollowed while the move of its reminder waits: no reminder comes back.
+    void aLaunchUnfollowedDuringARefreshKeepsNoReminder()
+    {
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
+        m_store->refreshLaunches({_launch(QStringLiteral("a"), m_tomorrow.addSecs(3600))});
+        const QFuture<void> removed = m_store->removeLaunch(QStringLiteral("a"));
+        awaitDone(m_store->refreshesSettled());
+        awaitDone(removed);
+        settle();
+        QVERIFY(m_facility->pending.isEmpty());
+    }
+
+    void followingAndUnfollowingKeepTheTimerInLine()
+    {
+        awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow.addDays(3))));
+        QTRY_VERIFY(m_facility->refreshSchedule.active);
+        QCOMPARE(m_facility->refreshSchedule.everyHours, 6);
+        awaitDone(m_store->removeLaunch(QStringLiteral("a")));
+        QTRY_VERIFY(!m_facility->refreshSchedule.active);
     }
 
     void unavailableRemindersStillStoreSubscriptions()
