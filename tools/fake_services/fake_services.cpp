@@ -338,7 +338,10 @@ FakeServices::Response FakeServices::picture(const QString &name) const
     return {200, file.readAll(), match.captured(1) == QLatin1String("png") ? "image/png" : "image/jpeg"};
 }
 
-        response.body = withOwnPicturesAndTexts(withLaunchChanges(response.body));
+// "/__fake/fault?name=503" switches the fault, "/__fake/launch?id=…&net=…&status=Hold" moves a
+// launch or changes its status, "/__fake/count" reports the request count and how many of them
+// asked for an address a hostile text hid: how an end-to-end run steers and reads the double
+// from outside the process.
 FakeServices::Response FakeServices::control(const QString &target)
 {
     const QUrl url(target);
