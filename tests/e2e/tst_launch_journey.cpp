@@ -285,22 +285,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(launchIdOf(app.find(QStringLiteral("heroCard"))), ids.first(), 10000);
 
         const auto chooseChip = [&app](const QString &label) {
-            QStringList labels;
             for (int i = 0; i < 8; ++i) {
                 QQuickItem *chip = app.find(QStringLiteral("chip%1").arg(i));
-                labels << (chip ? chip->property("label").toString() : QStringLiteral("-"));
                 if (chip && chip->property("label").toString() == label) {
                     app.click(chip);
                     return true;
                 }
             }
-            qWarning() << "chips:" << labels;
             return false;
         };
-        QVERIFY(chooseChip(QStringLiteral("CASC")));
+        // The chips come with the list, a moment after the hero card.
+        QTRY_VERIFY(chooseChip(QStringLiteral("CASC")));
         QTRY_COMPARE(launchIdOf(app.find(QStringLiteral("heroCard"))), ids.at(0));
         QTRY_COMPARE(launchIdOf(app.find(QStringLiteral("launchRow0"))), ids.at(5));
-        QVERIFY(chooseChip(QStringLiteral("ISRO")));
+        QTRY_VERIFY(chooseChip(QStringLiteral("ISRO")));
         QTRY_COMPARE(launchIdOf(app.find(QStringLiteral("heroCard"))), ids.at(3));
         QTRY_COMPARE(launchIdOf(app.find(QStringLiteral("launchRow0"))), ids.at(9));
     }
