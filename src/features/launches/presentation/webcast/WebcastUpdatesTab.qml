@@ -38,14 +38,18 @@ Column {
     // Tiles are built as the reader nears them, a batch at a time: a launch with thousands of
     // updates opens as fast as one with a few, and only what was scrolled to is ever built.
     readonly property int batch: 40
+    // Set here rather than bound: a binding over the list and the model would loop.
+    property bool moreWaiting: false
     ListModel { id: shown }
     function showMore() {
         const end = Math.min(root.updates.length, shown.count + root.batch);
         for (let i = shown.count; i < end; ++i)
             shown.append({ entry: i });
+        moreWaiting = shown.count < root.updates.length;
     }
     function rebuild() {
         shown.clear();
+        moreWaiting = false;
         if (!root.detailsLoading)
             showMore();
     }
@@ -56,7 +60,7 @@ Column {
     Timer {
         interval: 100
         repeat: true
-        running: shown.count < root.updates.length && !root.detailsLoading
+        running: root.moreWaiting
         onTriggered: {
             const window = root.Window.window;
             if (window && root.mapToItem(null, 0, root.height).y < window.height + 1000)
