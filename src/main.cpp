@@ -18,7 +18,6 @@
 #include "core/theme/app_fonts.h"
 #include "core/state/provider_scope.h"
 #include "core/storage/prefs_store.h"
-#include "core/widgets/network_image_cache.h"
 #include "features/notifications/notification_service.h"
 
 #include <QDir>
@@ -119,7 +118,6 @@ int main(int argc, char *argv[])
     engine.setUiLanguage(QStringLiteral("ru"));
     useLumavereModule(engine);
     setEngineScope(engine, &scope);
-    installNetworkImageCache(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Lumavere/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -15,11 +15,7 @@ ApplicationWindow {
     Binding {
         target: AppPaletteX
         property: "dark"
-        // 0 follows the desktop, 1 light, 2 dark; only the theme mode is watched here.
-        value: {
-            const mode = SettingsStore.themeMode
-            return mode === 2 || (mode === 0 && SystemAppearance.dark)
-        }
+        value: SettingsStore.showsDark(SettingsStore.themeMode, SystemAppearance.dark)
     }
 
     WindowSizeMemory {

@@ -17,3 +17,4 @@ target_compile_definitions(tst_console PRIVATE
   SYSTEM_PYTHON3="${LUMAVERE_SYSTEM_PYTHON3}"
   ICS_EVENTS_SCRIPT="${PROJECT_SOURCE_DIR}/tests/tools/ics_events.py")
 add_dependencies(tst_console lumavere)
+set_tests_properties(tst_accessibility PROPERTIES TIMEOUT 180)

@@ -5,10 +5,10 @@
 #include "app_harness.h"
 #include "fake_services.h"
 #include "hostile_texts.h"
+#include "screen_walk.h"
 #include "upcoming_ahead.h"
 
 #include "core/navigation/app_router.h"
-#include "features/launches/data/launch_models.h"
 
 #include <QQmlProperty>
 #include <QTemporaryDir>
@@ -66,14 +66,6 @@ class TestHostileTexts : public QObject
         QVERIFY2(m_services.hiddenRequests().isEmpty(), qPrintable(m_services.hiddenRequests().join(QLatin1Char(' '))));
     }
 
-    void chooseTab(int index, int tabs)
-    {
-        QQuickItem *strip = m_app->find(QStringLiteral("tabs"));
-        QVERIFY(strip);
-        const QPointF at = strip->mapToScene(QPointF(strip->width() * (index + 0.5) / tabs, strip->height() / 2));
-        QTest::mouseClick(m_app->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-    }
-
 private slots:
     void initTestCase()
     {
@@ -99,32 +91,28 @@ private slots:
 
     void launchDetailAndItsTabs()
     {
-        m_app->router()->push(AppRouter::launchPath(starlinkId));
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->find(QStringLiteral("launchDetailPage")), 5000);
-        QQuickItem *page = m_app->find(QStringLiteral("launchDetailPage"));
-        QTRY_VERIFY_WITH_TIMEOUT(page->property("detailed").toBool(), 10000);
+        QQuickItem *page = nullptr;
+        openDetailedLaunchPage(*m_app, starlinkId, page);
+        if (!page)
+            return;
         for (int tab = 0; tab < 4; ++tab) {
             page->setProperty("tab", tab);
             verifyShownAsWritten();
         }
-        m_app->router()->pop();
-        QTRY_VERIFY(!m_app->find(QStringLiteral("launchDetailPage")));
+        closePage(*m_app, QStringLiteral("launchDetailPage"));
     }
 
     void webcastAndItsTabs()
     {
-        m_app->router()->push(AppRouter::webcastPath(starlinkId));
         QQuickItem *page = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((page = m_app->find(QStringLiteral("webcastScroller")))
-                                     && page->parentItem()->property("launch").value<Launch>().detailed(),
-                                 10000);
-        page = page->parentItem();
+        openDetailedWebcastPage(*m_app, starlinkId, page);
+        if (!page)
+            return;
         for (int tab = 0; tab < 3; ++tab) {
             page->setProperty("tab", tab);
             verifyShownAsWritten();
         }
-        m_app->router()->pop();
-        QTRY_VERIFY(!m_app->find(QStringLiteral("webcastScroller")));
+        closePage(*m_app, QStringLiteral("webcastScroller"));
     }
 
     void library()
@@ -158,7 +146,7 @@ private slots:
         QTRY_VERIFY(!m_app->findAll(QStringLiteral("followedTile")).isEmpty());
         verifyShownAsWritten(2);
 
-        chooseTab(1, 3);
+        chooseSubscriptionsTab(*m_app, 1);
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll(QStringLiteral("agencyRow")).isEmpty(), 10000);
         verifyShownAsWritten();
         // A hovered toggle shows its tooltip, which names the agency.
@@ -173,7 +161,7 @@ private slots:
         QTest::keyClick(m_app->window(), Qt::Key_Escape);
         QTRY_VERIFY(!m_app->find(QStringLiteral("sheetContent")));
 
-        chooseTab(2, 3);
+        chooseSubscriptionsTab(*m_app, 2);
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->findAll(QStringLiteral("padRow")).isEmpty(), 10000);
         verifyShownAsWritten();
     }

@@ -2,6 +2,7 @@
 // window, then starting again over the same store.
 
 #include "app_harness.h"
+#include "screen_walk.h"
 #include "features/subscriptions/subscriptions_provider.h"
 #include "fake_services.h"
 #include "upcoming_ahead.h"
@@ -34,13 +35,6 @@ QStringList followedTitles(const AppHarness &app)
     return titles;
 }
 
-void chooseTab(AppHarness &app, int index)
-{
-    QQuickItem *tabs = app.find(QStringLiteral("tabs"));
-    QVERIFY(tabs);
-    const QPointF at = tabs->mapToScene(QPointF(tabs->width() * (index + 0.5) / 3, tabs->height() / 2));
-    QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-}
 } // namespace
 
 class TestSubscriptionsJourney : public QObject
@@ -85,7 +79,7 @@ private slots:
             }
             QTRY_COMPARE(countTagText(app), QStringLiteral("2 подписки"));
 
-            chooseTab(app, 1);
+            chooseSubscriptionsTab(app, 1);
             QTRY_VERIFY(!app.findAll(QStringLiteral("agencyRow")).isEmpty());
             QQuickItem *thirdAgency = app.findAll(QStringLiteral("agencyRow")).at(2);
             const QString agencyName = textOf(thirdAgency, QStringLiteral("name"));
@@ -96,12 +90,12 @@ private slots:
             QCOMPARE(followedAgencies.size(), 1);
             const qint64 agencyId = followedAgencies.first();
 
-            chooseTab(app, 2);
+            chooseSubscriptionsTab(app, 2);
             QTRY_VERIFY(!app.findAll(QStringLiteral("padRow")).isEmpty());
             app.click(AppHarness::findIn(app.findAll(QStringLiteral("padRow")).first(), QStringLiteral("toggle")));
             QTRY_COMPARE(countTagText(app), QStringLiteral("4 подписки"));
 
-            chooseTab(app, 0);
+            chooseSubscriptionsTab(app, 0);
             QTRY_COMPARE(app.findAll(QStringLiteral("followedTile")).size(), 2);
             titlesBefore = followedTitles(app);
             SubscriptionsNotifier *store = app.scope().read(subscriptionsProvider);
@@ -122,13 +116,14 @@ private slots:
             QCOMPARE(store->value().agencyIds, agenciesBefore);
             QCOMPARE(store->value().padIds, padsBefore);
 
-            chooseTab(app, 2);
+            chooseSubscriptionsTab(app, 2);
             QTRY_VERIFY(!app.findAll(QStringLiteral("padRow")).isEmpty());
             QCOMPARE(QQmlProperty::read(app.findAll(QStringLiteral("padRow")).first(), QStringLiteral("followed")).toBool(), true);
 
             // Unfollowing a launch here cancels its reminder.
-            chooseTab(app, 0);
+            chooseSubscriptionsTab(app, 0);
             QTRY_COMPARE(app.findAll(QStringLiteral("followedTile")).size(), 2);
+            QTest::qWait(800); // the tiles have risen into place: a click lands where it aims
             app.click(AppHarness::findIn(app.findAll(QStringLiteral("followedTile")).first(), QStringLiteral("toggle")));
             QTRY_COMPARE(app.findAll(QStringLiteral("followedTile")).size(), 1);
             QTRY_COMPARE(countTagText(app), QStringLiteral("3 подписки"));

@@ -2,12 +2,16 @@
 
 #include "local_pictures.h"
 
+#include "core/qml/record_list_model.h"
+
 #include "features/launches/data/launch_models.h"
 #include "features/news/news_models.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMetaProperty>
+#include <QQmlEngine>
 
 FixtureLoader::FixtureLoader(QString fixturesDir, QString picturesUrl, QObject *parent)
     : QObject(parent)
@@ -71,4 +75,20 @@ QVariant FixtureLoader::launch(const QString &path, int index) const
 QString FixtureLoader::picture(const QString &name) const
 {
     return m_picturesUrl + name;
+}
+
+QObject *FixtureLoader::listModel(const QString &role, const QVariantList &records)
+{
+    QList<ListRow> rows;
+    for (const QVariant &record : records) {
+        const QMetaObject *type = record.metaType().metaObject();
+        const int id = type ? type->indexOfProperty("id") : -1;
+        const QString key = id >= 0 ? type->property(id).readOnGadget(record.constData()).toString()
+                                    : QString::number(rows.size());
+        rows.append({key, record});
+    }
+    auto *model = new RecordListModel(role.toUtf8(), this);
+    model->setFeed({nullptr, nullptr, [rows] { return rows; }});
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    return model;
 }

@@ -24,6 +24,9 @@ public:
     // The Launch records of a list response ("results"), or the one launch of a detail response.
     Q_INVOKABLE QVariantList launches(const QString &path) const;
     Q_INVOKABLE QVariant launch(const QString &path, int index = 0) const;
+    // A list model over `records`, as the screens' own models give them: the records under
+    // the role `role`, rows keyed by each record's `id`. The loader keeps it.
+    Q_INVOKABLE QObject *listModel(const QString &role, const QVariantList &records);
     // The address of one local picture, e.g. "emblem_blue.png"; a name that is not
     // there gives an address that fails to load.
     Q_INVOKABLE QString picture(const QString &name) const;

@@ -5,6 +5,7 @@
 #include "core/clock/now_provider.h"
 #include "core/theme/app_palette_x.h"
 #include "core/widgets/network_image.h"
+#include "core/widgets/network_image_cache.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -122,9 +123,19 @@ QString GalleryRenderer::render(const QString &page, bool dark, QSize size, cons
     // A page taller than the window makes the window taller, laid out at the same width.
     view.resize(size.width(), std::max(size.height(), heightOf(view)));
     QCoreApplication::processEvents();
-    animate(settleMs);
-    if (!waitForArrivals(view) || anyPictureLoading(view.contentItem()))
-        return QStringLiteral("a picture started loading while the page animated");
+    // Rows built while the page animated (their data came from the double meanwhile) ask for
+    // their pictures then, and those arrive at wall-clock speed: once they are in, the page
+    // settles again, so that their fade-ins end whenever they arrived.
+    for (int round = 0;; ++round) {
+        const int downloadsBefore = NetworkImageCache::instance().downloadsStarted();
+        animate(settleMs);
+        if (!waitForArrivals(view))
+            return QStringLiteral("pictures still loading after %1 ms").arg(kArrivalTimeoutMs);
+        if (NetworkImageCache::instance().downloadsStarted() == downloadsBefore)
+            break;
+        if (round == 3)
+            return QStringLiteral("pictures kept starting to load while the page animated");
+    }
     if (heightOf(view) > view.height())
         return QStringLiteral("the page grew while it animated");
     const QImage image = view.grabWindow();

@@ -87,7 +87,6 @@ int main(int argc, char *argv[])
     QQmlEngine engine;
     useLumavereModule(engine);
     setEngineScope(engine, &scope);
-    installNetworkImageCache(engine);
     NetworkImageCache::instance().setDiskCacheDirectory(storeDir.filePath(QStringLiteral("images")));
     FixtureLoader fixtures(QStringLiteral(LUMAVERE_FIXTURES_DIR), services.picturesUrl());
     qmlRegisterSingletonInstance("Gallery", 1, 0, "Fixtures", &fixtures);

@@ -126,21 +126,12 @@ QVariant RecordListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    switch (role) {
-    case RecordRole:
-        return m_rows[index.row()].record;
-    case KeyRole:
-        return m_rows[index.row()].key;
-    case IndexRole:
-        return index.row();
-    default:
-        return {};
-    }
+    return role == RecordRole ? m_rows[index.row()].record : QVariant();
 }
 
 QHash<int, QByteArray> RecordListModel::roleNames() const
 {
-    return {{RecordRole, m_recordRoleName}, {KeyRole, "key"}, {IndexRole, "rowIndex"}};
+    return {{RecordRole, m_recordRoleName}};
 }
 
 void RecordListModel::componentComplete()

@@ -27,7 +27,7 @@ class RecordListModel : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role { RecordRole = Qt::UserRole + 1, KeyRole, IndexRole };
+    enum Role { RecordRole = Qt::UserRole + 1 };
 
     explicit RecordListModel(QByteArray recordRoleName = "record", QObject *parent = nullptr);
     ~RecordListModel() override;

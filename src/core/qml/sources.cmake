@@ -3,6 +3,7 @@
 list(APPEND LUMAVERE_UI_SOURCES
   core/qml/engine_scope.h core/qml/engine_scope.cpp
   core/qml/record_list_model.h core/qml/record_list_model.cpp
+  core/qml/row_range_model.h core/qml/row_range_model.cpp
   core/qml/list_feed.h
   core/qml/query_list_model.h
   core/qml/settle_callback.h

@@ -23,29 +23,6 @@ QString AsyncProviderBase::errorMessage() const
     }
 }
 
-AsyncProviderBase::Shape AsyncProviderBase::shape() const
-{
-    return {isLoading(), isRefreshing(), hasValue(), hasError(), errorMessage()};
-}
-
-void AsyncProviderBase::announce(const Shape &before, bool valueReplaced)
-{
-    const Shape now = shape();
-    if (before.loading != now.loading)
-        emit isLoadingChanged();
-    if (before.refreshing != now.refreshing)
-        emit isRefreshingChanged();
-    if (before.value != now.value)
-        emit hasValueChanged();
-    if (before.error != now.error)
-        emit hasErrorChanged();
-    if (before.message != now.message)
-        emit errorMessageChanged();
-    if (valueReplaced)
-        emit valueChanged();
-    emit changed();
-}
-
 void AsyncProviderBase::ensureStarted()
 {
     if (m_started && !m_stale)
@@ -65,11 +42,9 @@ void AsyncProviderBase::invalidate()
     if (isLive() || !m_waiters.isEmpty()) {
         ensureStarted();
     } else {
-        const Shape before = shape();
-        const bool hadValue = hasValue();
         dropValue();
         m_loading = true;
-        announce(before, hadValue);
+        emit changed();
     }
 }
 
@@ -94,10 +69,9 @@ QFuture<void> AsyncProviderBase::nextResult()
 void AsyncProviderBase::beginRun()
 {
     const quint64 generation = ++m_generation;
-    const Shape before = shape();
     m_error = nullptr;
     m_loading = true;
-    announce(before, false);
+    emit changed();
     startRun(generation);
 }
 
@@ -105,16 +79,14 @@ void AsyncProviderBase::finishRun(quint64 generation, std::exception_ptr error, 
 {
     if (!isCurrent(generation))
         return;
-    const Shape before = shape();
-    const bool hadValue = before.value;
     m_loading = false;
     m_error = error;
+    // A successful run brings a new value; a failed one drops any previous value.
     if (error)
         dropValue();
     else if (store)
         store();
-    // A successful run always brings a new value; a failed one drops any previous value.
-    announce(before, !error || hadValue);
+    emit changed();
     emit settled();
     const auto waiters = std::exchange(m_waiters, {});
     for (const auto &promise : waiters)

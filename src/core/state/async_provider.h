@@ -12,18 +12,12 @@
 #include <memory>
 #include <optional>
 
-// The untyped half of an asynchronous value: loading, data or error, as QML
-// and screens see it. A run starts on the first watch or read. While a
+// The untyped half of an asynchronous value: loading, data or error, as list models
+// and commands see it. A run starts on the first watch or read. While a
 // reload runs the previous data stays readable. Nothing retries by itself:
 // a failure stays until someone invalidates or refreshes.
 class AsyncProviderBase : public WatchTracker {
     Q_OBJECT
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY isRefreshingChanged)
-    Q_PROPERTY(bool hasValue READ hasValue NOTIFY hasValueChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY hasErrorChanged)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
-    Q_PROPERTY(QVariant value READ variantValue NOTIFY valueChanged)
 public:
     static constexpr const char *genericErrorMessage = "Что-то пошло не так. Попробуйте ещё раз.";
 
@@ -35,25 +29,18 @@ public:
     bool hasError() const { return !m_loading && m_error != nullptr; }
     std::exception_ptr error() const { return m_error; }
     QString errorMessage() const;
-    virtual QVariant variantValue() const = 0;
 
     // Starts the first run if none happened yet (reads call this).
     void ensureStarted();
     // Discards the current result; computes again now when watched, else on the next read.
-    Q_INVOKABLE void invalidate();
+    void invalidate();
     // Runs again at once keeping the previous data; the future completes with that run.
     QFuture<void> refresh();
     // Completes when the run now under way (or the next one) settles.
     QFuture<void> nextResult();
 
 signals:
-    void isLoadingChanged();
-    void isRefreshingChanged();
-    void hasValueChanged();
-    void hasErrorChanged();
-    void errorMessageChanged();
-    // The data was replaced or dropped.
-    void valueChanged();
+    // A run ended (`changed` announces every change of the state).
     void settled();
 
 protected:
@@ -65,13 +52,6 @@ protected:
     void finishRun(quint64 generation, std::exception_ptr error, const std::function<void()> &store = {});
 
 private:
-    struct Shape {
-        bool loading, refreshing, value, error;
-        QString message;
-    };
-    Shape shape() const;
-    // Emits the signal of every property that differs from `before`, then `changed`.
-    void announce(const Shape &before, bool valueReplaced);
     void beginRun();
 
     bool m_started = false;
@@ -87,20 +67,13 @@ template <class T>
 class AsyncProvider : public AsyncProviderBase {
 public:
     using Fetch = std::function<QFuture<T>()>;
-    using ToVariant = std::function<QVariant(const T &)>;
 
-    explicit AsyncProvider(Fetch fetch, ToVariant toVariant = {}, QObject *parent = nullptr)
-        : AsyncProviderBase(parent), m_fetch(std::move(fetch)), m_toVariant(std::move(toVariant))
+    explicit AsyncProvider(Fetch fetch, QObject *parent = nullptr)
+        : AsyncProviderBase(parent), m_fetch(std::move(fetch))
     {
     }
 
     bool hasValue() const override { return m_value.has_value(); }
-    QVariant variantValue() const override
-    {
-        if (!m_value)
-            return {};
-        return m_toVariant ? m_toVariant(*m_value) : QVariant::fromValue(*m_value);
-    }
     // The current data, starting the first run when nothing was read yet.
     const std::optional<T> &value()
     {
@@ -140,6 +113,5 @@ protected:
 
 private:
     Fetch m_fetch;
-    ToVariant m_toVariant;
     std::optional<T> m_value;
 };

@@ -23,6 +23,9 @@ T.TextField {
     selectionColor: AppPaletteX.scheme.primaryContainer
     selectedTextColor: AppPaletteX.scheme.onSurface
     verticalAlignment: TextInput.AlignVCenter
+    // A reader names the field by its hint, which the field draws itself.
+    Accessible.role: Accessible.EditableText
+    Accessible.name: placeholderText
 
     AppText {
         x: control.leftPadding

@@ -11,7 +11,8 @@ Item {
     property var refreshCallback: null
     property real threshold: 72
     property bool running: false
-    readonly property real pull: flickable ? Math.max(0, -flickable.contentY - flickable.originY) : 0
+    // How far the content stands below its top (a list's top may lie above zero, under its header).
+    readonly property real pull: flickable ? Math.max(0, flickable.originY - flickable.contentY) : 0
 
     function start() {
         if (running || typeof refreshCallback !== "function")

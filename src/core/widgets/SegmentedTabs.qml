@@ -18,6 +18,8 @@ Rectangle {
     // One Tab stop; the arrow keys move the selection.
     activeFocusOnTab: true
     Accessible.role: Accessible.PageTabList
+    // A reader reaching the strip hears the chosen tab; the tabs inside name themselves.
+    Accessible.name: labels[selectedIndex] || ""
 
     function step(by) {
         const next = selectedIndex + by

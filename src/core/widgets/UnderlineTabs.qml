@@ -19,6 +19,9 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     activeFocusOnTab: labels.length > 0
+    // A reader reaching the strip hears the chosen tab; the tabs inside name themselves.
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: labels[selectedIndex] || ""
 
     function choose(index) {
         if (index >= 0 && index < labels.length && root.changeCallback)

@@ -8,8 +8,6 @@
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QQmlEngine>
-#include <QQmlNetworkAccessManagerFactory>
 #include <QStandardPaths>
 #include <QThreadPool>
 
@@ -29,15 +27,6 @@ QNetworkAccessManager *makeCachingNetwork(QObject *parent, const QString &direct
     network->setCache(new PictureDiskCache(directory, kDiskCacheBytes, network));
     return network;
 }
-
-class CachingNetworkFactory : public QQmlNetworkAccessManagerFactory
-{
-public:
-    QNetworkAccessManager *create(QObject *parent) override
-    {
-        return makeCachingNetwork(parent, defaultDiskCacheDirectory());
-    }
-};
 
 } // namespace
 
@@ -114,11 +103,4 @@ void NetworkImageCache::finishDecode(const QString &address, const QImage &image
     const qsizetype kilobytes = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
     m_memory.insert(address, new QImage(image), kilobytes);
     emit ready(address, image);
-}
-
-void installNetworkImageCache(QQmlEngine &engine)
-{
-    static CachingNetworkFactory factory;
-    engine.setNetworkAccessManagerFactory(&factory);
-    NetworkImageCache::instance();
 }

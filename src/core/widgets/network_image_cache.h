@@ -7,7 +7,6 @@
 #include <QPointer>
 
 class QNetworkAccessManager;
-class QQmlEngine;
 
 // Pictures from the network for the whole application: decoded pictures are
 // kept in memory, downloaded files on disk, and an address being fetched is
@@ -43,7 +42,3 @@ private:
     QHash<QString, bool> m_inFlight;
     int m_downloadsStarted = 0;
 };
-
-// Makes every QML Image of engine and every NetworkImage use the on-disk
-// picture cache. Call once at start-up, before any view is created.
-void installNetworkImageCache(QQmlEngine &engine);

@@ -5,7 +5,6 @@
 #include "core/state/async_provider.h"
 #include "core/state/provider.h"
 #include "core/state/provider_scope.h"
-#include "core/utils/variants.h"
 #include "features/news/launch_news_key.h"
 #include "features/news/news_api.h"
 
@@ -17,7 +16,7 @@ inline const Provider<NewsApi> newsApiProvider{"newsApiProvider", [](ProviderSco
 
 inline const Provider<ArticleList> latestNewsProvider{"latestNewsProvider", [](ProviderScope &scope) {
     NewsApi *api = scope.read(newsApiProvider);
-    return new ArticleList([api] { return api->latest(); }, &variantListOf<Article>);
+    return new ArticleList([api] { return api->latest(); });
 }};
 
 // Articles matching a typed query; fewer than two characters after trimming give an
@@ -30,8 +29,7 @@ inline const FamilyProvider<ArticleList, QString> searchNewsProvider{
         return new ArticleList(
             [api, trimmed] {
                 return trimmed.size() < 2 ? readyFuture(QList<Article>{}) : api->search(trimmed);
-            },
-            &variantListOf<Article>);
+            });
     },
     true};
 
@@ -39,6 +37,6 @@ inline const FamilyProvider<ArticleList, LaunchNewsKey> launchNewsProvider{
     "launchNewsProvider",
     [](ProviderScope &scope, const LaunchNewsKey &key) {
         NewsApi *api = scope.read(newsApiProvider);
-        return new ArticleList([api, key] { return api->forLaunch(key.id, key.query); }, &variantListOf<Article>);
+        return new ArticleList([api, key] { return api->forLaunch(key.id, key.query); });
     },
     true};

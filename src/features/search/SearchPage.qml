@@ -89,6 +89,7 @@ FocusScope {
                 query.apply("")
                 field.forceActiveFocus()
             }
+            Accessible.name: "Очистить"
             AppToolTip { text: "Очистить"; visible: clearButton.hovered; delay: 600 }
 
             AppIcon {

@@ -27,6 +27,13 @@ public:
     int leadMinutes() const { return m_value.leadMinutes; }
     bool useUtc() const { return m_value.useUtc; }
 
+    // The theme rule for QML, which passes the mode and the desktop's look so that its
+    // binding follows both.
+    Q_INVOKABLE bool showsDark(SettingsState::ThemeMode mode, bool desktopDark) const
+    {
+        return SettingsState::showsDark(mode, desktopDark);
+    }
+
     Q_INVOKABLE QFuture<void> setThemeMode(SettingsState::ThemeMode mode);
     Q_INVOKABLE QFuture<void> setUseUtc(bool value);
     Q_INVOKABLE QFuture<void> setNotificationsEnabled(bool value);

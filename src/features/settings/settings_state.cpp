@@ -28,3 +28,8 @@ SettingsState::ThemeMode SettingsState::themeModeFromName(const QString &name)
     }
     return ThemeMode::System;
 }
+
+bool SettingsState::showsDark(ThemeMode mode, bool desktopDark)
+{
+    return mode == ThemeMode::Dark || (mode == ThemeMode::System && desktopDark);
+}

@@ -37,6 +37,8 @@ public:
     static QString themeModeName(ThemeMode mode);
     // Exactly one of the three names, letter case included; anything else is the system mode.
     static ThemeMode themeModeFromName(const QString &name);
+    // Whether the window is dark: the dark mode, or the system mode on a dark desktop.
+    static bool showsDark(ThemeMode mode, bool desktopDark);
 
     bool operator==(const SettingsState &) const = default;
 };

@@ -8,7 +8,7 @@ GalleryColumn {
     readonly property var upcoming: Fixtures.launches("ll2/upcoming_normal_page1.json")
     LaunchesPageView {
         anchors.fill: parent
-        agencies: [upcoming[0].provider, upcoming[1].provider, upcoming[3].provider]
+        agencies: Fixtures.listModel("agency", [upcoming[0].provider, upcoming[1].provider, upcoming[3].provider])
         selectedAbbrev: upcoming[3].provider.abbrev
     }
 }

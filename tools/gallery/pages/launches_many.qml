@@ -10,14 +10,16 @@ GalleryColumn {
     LaunchesPageView {
         id: view
         anchors.fill: parent
-        launches: upcoming
-        agencies: [upcoming[0].provider, upcoming[1].provider, upcoming[3].provider, upcoming[6].provider]
+        launches: Fixtures.listModel("launch", upcoming)
+        agencies: Fixtures.listModel("agency", [upcoming[0].provider, upcoming[1].provider, upcoming[3].provider, upcoming[6].provider])
         selectedAbbrev: undefined
     }
-    // Follows the list as its rows are laid out.
-    Binding {
+    // Follows the list to its end as its rows are laid out.
+    Connections {
         target: view.flickable
-        property: "contentY"
-        value: Math.max(0, view.flickable.contentHeight - view.flickable.height)
+        function onContentHeightChanged() {
+            view.flickable.followsTop = false;
+            view.flickable.positionViewAtEnd();
+        }
     }
 }

@@ -8,8 +8,8 @@ GalleryColumn {
     readonly property var upcoming: Fixtures.launches("ll2/upcoming_normal_page1.json")
     LaunchesPageView {
         anchors.fill: parent
-        launches: [upcoming[1]]
-        agencies: [upcoming[1].provider]
+        launches: Fixtures.listModel("launch", [upcoming[1]])
+        agencies: Fixtures.listModel("agency", [upcoming[1].provider])
         subscribedCount: 1
     }
 }

@@ -10,8 +10,11 @@ GalleryColumn {
     LaunchesPageView {
         id: view
         anchors.fill: parent
-        launches: upcoming.slice(0, 7)
-        agencies: [upcoming[0].provider, upcoming[1].provider, upcoming[3].provider]
-        Component.onCompleted: flickable.contentY = 420
+        launches: Fixtures.listModel("launch", upcoming.slice(0, 7))
+        agencies: Fixtures.listModel("agency", [upcoming[0].provider, upcoming[1].provider, upcoming[3].provider])
+        Component.onCompleted: {
+            flickable.followsTop = false;
+            flickable.contentY = flickable.originY + 420;
+        }
     }
 }

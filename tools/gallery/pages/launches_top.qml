@@ -9,8 +9,8 @@ GalleryColumn {
     property int gallerySettleMs: 1000
     LaunchesPageView {
         anchors.fill: parent
-        launches: upcoming.filter(function(l) { return l.provider && l.provider.abbrev === upcoming[1].provider.abbrev })
-        agencies: [upcoming[0].provider, upcoming[1].provider, upcoming[3].provider, upcoming[6].provider]
+        launches: Fixtures.listModel("launch", upcoming.filter(function(l) { return l.provider && l.provider.abbrev === upcoming[1].provider.abbrev }))
+        agencies: Fixtures.listModel("agency", [upcoming[0].provider, upcoming[1].provider, upcoming[3].provider, upcoming[6].provider])
         selectedAbbrev: upcoming[1].provider.abbrev
         subscribedCount: 2
     }

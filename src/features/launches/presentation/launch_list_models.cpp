@@ -7,12 +7,6 @@ QString launchKey(const Launch &launch)
 {
     return launch.id();
 }
-
-template <class Record>
-QString numericKey(const Record &record)
-{
-    return QString::number(record.id());
-}
 } // namespace
 
 ListFeed UpcomingLaunchesModel::feedIn(ProviderScope &scope)
@@ -55,14 +49,4 @@ ListFeed ProviderChipsModel::feedIn(ProviderScope &scope)
     return {scope.read(upcomingLaunchesProvider), chips, [chips] {
                 return listRowsOf(chips->value(), [](const Agency &agency) { return agency.abbrev(); });
             }};
-}
-
-ListFeed PadsModel::feedIn(ProviderScope &scope)
-{
-    return listFeedOf(scope.read(activePadsProvider), numericKey<Pad>);
-}
-
-ListFeed AgenciesModel::feedIn(ProviderScope &scope)
-{
-    return listFeedOf(scope.read(featuredAgenciesProvider), numericKey<Agency>);
 }

@@ -65,24 +65,3 @@ private:
     ProviderFilter *m_filter = nullptr;
 };
 
-// The active launch pads.
-class PadsModel : public RecordListModel {
-    Q_OBJECT
-    QML_ELEMENT
-public:
-    explicit PadsModel(QObject *parent = nullptr) : RecordListModel("pad", parent) {}
-
-protected:
-    ListFeed feedIn(ProviderScope &scope) override;
-};
-
-// The featured agencies.
-class AgenciesModel : public RecordListModel {
-    Q_OBJECT
-    QML_ELEMENT
-public:
-    explicit AgenciesModel(QObject *parent = nullptr) : RecordListModel("agency", parent) {}
-
-protected:
-    ListFeed feedIn(ProviderScope &scope) override;
-};

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "core/state/async_provider.h"
-#include "core/utils/variants.h"
 #include "features/launches/data/paged.h"
 
 #include <QFuture>
 
 #include <functional>
 
-// The items of a paged request as an asynchronous list, shown to QML as a list of records.
+// The items of a paged request as an asynchronous list.
 template<typename T>
 AsyncProvider<QList<T>> *pagedItemsOf(std::function<QFuture<Paged<T>>()> request)
 {
     return new AsyncProvider<QList<T>>(
-        [request] { return request().then([](const Paged<T> &page) { return page.items; }); }, &variantListOf<T>);
+        [request] { return request().then([](const Paged<T> &page) { return page.items; }); });
 }

@@ -24,7 +24,7 @@ Item {
     Component.onCompleted: entrance.start()
     SequentialAnimation {
         id: entrance
-        PauseAnimation { duration: root.delay }
+        PauseAnimation { duration: Math.max(0, root.delay) }
         ParallelAnimation {
             NumberAnimation { target: holder; property: "opacity"; to: 1; duration: root.duration; easing.type: Easing.OutCubic }
             NumberAnimation { target: shift; property: "y"; to: 0; duration: root.duration; easing.type: Easing.OutCubic }

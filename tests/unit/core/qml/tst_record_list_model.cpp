@@ -193,7 +193,7 @@ private slots:
         view.setSource(QUrl("data:text/plain,"
                             "import QtQuick\n"
                             "ListView { width: 200; height: 400; model: rows;"
-                            "  delegate: Text { height: 20; text: model.item; property string key: model.key } }"));
+                            "  delegate: Text { height: 20; text: model.item; property string key: model.item.split(\":\")[0] } }"));
         QCOMPARE(view.status(), QQuickView::Ready);
         view.show();
         auto *listView = qobject_cast<QQuickItem *>(view.rootObject());

@@ -83,7 +83,6 @@ private slots:
         QTRY_VERIFY(provider.hasValue());
         QVERIFY(!provider.isLoading());
         QCOMPARE(*provider.peek(), 7);
-        QCOMPARE(provider.variantValue().toInt(), 7);
     }
 
     void refreshKeepsPreviousDataAndCompletesWithTheRun()

@@ -61,6 +61,25 @@ private slots:
         QCOMPARE(SettingsNotifier(prefs.get()).themeMode(), mode);
     }
 
+    void theWindowIsDarkInTheDarkModeOrOnADarkDesktop_data()
+    {
+        QTest::addColumn<ThemeMode>("mode");
+        QTest::addColumn<bool>("desktopDark");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("system, light desktop") << ThemeMode::System << false << false;
+        QTest::newRow("system, dark desktop") << ThemeMode::System << true << true;
+        QTest::newRow("light, dark desktop") << ThemeMode::Light << true << false;
+        QTest::newRow("dark, light desktop") << ThemeMode::Dark << false << true;
+    }
+
+    void theWindowIsDarkInTheDarkModeOrOnADarkDesktop()
+    {
+        QFETCH(ThemeMode, mode);
+        QFETCH(bool, desktopDark);
+        QFETCH(bool, dark);
+        QCOMPARE(SettingsState::showsDark(mode, desktopDark), dark);
+    }
+
     void entriesOfAnotherTypeAreAbsent()
     {
         auto prefs = openPrefs();

@@ -9,12 +9,14 @@ import Lumavere
 Item {
     id: root
 
-    // Launch records in service order.
-    property var launches: []
+    // The launches in service order (a list model with the role `launch`): the first is the
+    // hero card, the rest are the rows.
+    property QtObject launches: null
     property bool loading: false
     property string error
-    // Agency records offered as chips, and the chosen abbreviation (undefined: all).
-    property var agencies: []
+    // The agencies offered as chips (a list model with the role `agency`), and the chosen
+    // abbreviation (undefined: all).
+    property QtObject agencies: null
     property var selectedAbbrev
     property int subscribedCount: 0
     property bool showAll: false
@@ -22,28 +24,78 @@ Item {
     property var selectCallback: function(abbrev) {}
     property var refreshCallback: function(done) { done() }
     property var retryCallback: function() {}
-    readonly property int restCount: Math.max(0, launches.length - 1)
+    readonly property int launchCount: launches ? launches.count : 0
+    readonly property int restCount: Math.max(0, launchCount - 1)
     readonly property int shownCount: LaunchesRules.shownRowCount(restCount, showAll)
     readonly property int hiddenCount: LaunchesRules.hiddenRowCount(restCount, showAll)
-    readonly property var first: launches.length > 0 ? launches[0] : undefined
-    readonly property alias flickable: flick
+    readonly property alias flickable: list
+    // Ids of the rows that played their entrance: a row built again after scrolling far away
+    // and back stands still.
+    property var enteredRows: ({})
 
     function refresh() { pull.start() }
+    function keepAtTop() {
+        if (list.followsTop)
+            list.positionViewAtBeginning();
+    }
 
-    Flickable {
-        id: flick
+    // One list: the header, the chips, the state views and the hero card above the rows, the
+    // "show more" button below them. Rows are built as they near the view.
+    ListView {
+        id: list
         objectName: "launchesScroll"
         anchors.fill: parent
-        contentWidth: width
-        // Always scrolls, so a short list can be pulled too.
-        contentHeight: Math.max(column.implicitHeight, height + 1)
         boundsBehavior: Flickable.DragAndOvershootBounds
+        // Always scrolls, so a short list can be pulled too.
         flickableDirection: Flickable.VerticalFlick
+        spacing: 10
+        cacheBuffer: Math.max(0, height)
+        // No current row: the list would keep it built wherever the view is.
+        currentIndex: -1
+        // Until it is scrolled, the page stays at its top while the chips, the states and the
+        // hero card come and go above the rows.
+        property bool followsTop: true
+        onMovementStarted: followsTop = false
+        model: RowRangeModel {
+            source: root.error ? null : root.launches
+            first: 1
+            limit: root.shownCount
+        }
+        header: pageTop
+        footer: pageBottom
+        delegate: rowDelegate
+    }
 
+    // One provider chip: `agency` null stands for all providers. Chips slide in one after another.
+    component ProviderChip: FilterPill {
+        id: pill
+        property var agency
+        property int position
+        objectName: "chip" + position
+        label: agency ? agency.shortName : "Все"
+        selected: agency ? root.selectedAbbrev === agency.abbrev
+                         : (root.selectedAbbrev === undefined || root.selectedAbbrev === null)
+        tapCallback: function() { root.selectCallback(agency ? agency.abbrev : undefined) }
+        opacity: 0
+        transform: Translate { id: chipShift; x: 0 }
+        Component.onCompleted: chipEnter.start()
+        SequentialAnimation {
+            id: chipEnter
+            PauseAnimation { duration: pill.position * 40 }
+            ParallelAnimation {
+                NumberAnimation { target: chipShift; property: "x"; from: 0.1 * pill.width; to: 0; duration: 300; easing.type: Easing.OutCubic }
+                NumberAnimation { target: pill; property: "opacity"; to: 1; duration: 300; easing.type: Easing.OutCubic }
+            }
+        }
+    }
+
+    Component {
+        id: pageTop
         ColumnLayout {
-            id: column
-            width: flick.width
+            id: pageTopColumn
+            width: list.width
             spacing: 0
+            onHeightChanged: Qt.callLater(root.keepAtTop)
 
             // Header: logo and the bell.
             RowLayout {
@@ -113,7 +165,7 @@ Item {
             ListView {
                 id: chips
                 objectName: "providerChips"
-                visible: root.agencies.length > 0
+                visible: !!root.agencies && root.agencies.count > 0
                 Layout.fillWidth: true
                 Layout.preferredHeight: 40
                 leftMargin: 20
@@ -122,40 +174,30 @@ Item {
                 spacing: 8
                 clip: true
                 boundsBehavior: Flickable.DragAndOvershootBounds
-                model: [null].concat(root.agencies)
-                delegate: FilterPill {
-                    id: pill
-                    required property var modelData
+                model: root.agencies
+                // "Все" leads the chips; the agencies follow, one chip each.
+                header: Item {
+                    width: allChip.width + chips.spacing
+                    height: chips.height
+                    ProviderChip { id: allChip; y: (chips.height - height) / 2; agency: null; position: 0 }
+                }
+                delegate: ProviderChip {
+                    required agency
                     required property int index
-                    objectName: "chip" + index
                     y: (chips.height - height) / 2
-                    label: modelData ? modelData.shortName : "Все"
-                    selected: modelData ? root.selectedAbbrev === modelData.abbrev
-                                        : (root.selectedAbbrev === undefined || root.selectedAbbrev === null)
-                    tapCallback: function() { root.selectCallback(modelData ? modelData.abbrev : undefined) }
-                    opacity: 0
-                    transform: Translate { id: chipShift; x: 0 }
-                    Component.onCompleted: chipEnter.start()
-                    SequentialAnimation {
-                        id: chipEnter
-                        PauseAnimation { duration: index * 40 }
-                        ParallelAnimation {
-                            NumberAnimation { target: chipShift; property: "x"; from: 0.1 * pill.width; to: 0; duration: 300; easing.type: Easing.OutCubic }
-                            NumberAnimation { target: pill; property: "opacity"; to: 1; duration: 300; easing.type: Easing.OutCubic }
-                        }
-                    }
+                    position: index + 1
                 }
             }
 
             // Loading.
             SkeletonShimmer {
-                visible: root.loading && root.launches.length === 0 && !root.error
+                visible: root.loading && root.launchCount === 0 && !root.error
                 Layout.fillWidth: true
                 Layout.leftMargin: 20
                 Layout.rightMargin: 20
                 Layout.topMargin: 12
                 Column {
-                    width: column.width - 40
+                    width: pageTopColumn.width - 40
                     HeroLaunchCardSkeleton { width: parent.width }
                     Item { width: 1; height: 16 }
                     Repeater {
@@ -173,16 +215,16 @@ Item {
                 objectName: "errorView"
                 visible: !!root.error
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.max(implicitHeight, flick.height - header.height - 100)
+                Layout.preferredHeight: Math.max(implicitHeight, list.height - header.height - 100)
                 message: root.error
                 retryCallback: root.retryCallback
             }
 
             EmptyView {
                 objectName: "emptyView"
-                visible: !root.loading && !root.error && root.launches.length === 0
+                visible: !root.loading && !root.error && root.launchCount === 0
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.max(implicitHeight, flick.height - header.height - 100)
+                Layout.preferredHeight: Math.max(implicitHeight, list.height - header.height - 100)
                 iconName: "rocket_launch"
                 iconVariant: "Outlined"
                 title: "Запусков не найдено"
@@ -197,101 +239,91 @@ Item {
                 }
             }
 
-            // The hero card replays its entrance only when another launch comes first.
-            Item {
-                id: heroHolder
-                visible: !root.error && !!root.first
-                Layout.fillWidth: true
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                Layout.topMargin: 12
-                Layout.bottomMargin: 16
-                implicitHeight: hero.height
-                readonly property string firstId: root.first ? root.first.id : ""
-                onFirstIdChanged: if (firstId) heroEnter.restart()
-
+            // The hero card: the first launch. A new first launch builds a new card, which
+            // plays the entrance; the same launch updated keeps its card.
+            Repeater {
+                model: RowRangeModel {
+                    source: root.error ? null : root.launches
+                    limit: 1
+                }
                 HeroLaunchCard {
                     id: hero
+                    required launch
                     objectName: "heroCard"
-                    width: parent.width
-                    launch: root.first
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    Layout.topMargin: 12
+                    Layout.bottomMargin: 16
+                    Layout.preferredHeight: implicitHeight
                     transformOrigin: Item.Center
-                }
-                ParallelAnimation {
-                    id: heroEnter
-                    NumberAnimation { target: hero; property: "opacity"; from: 0; to: 1; duration: 450; easing.type: Easing.OutCubic }
-                    NumberAnimation { target: hero; property: "scale"; from: 0.96; to: 1; duration: 500; easing.type: Easing.OutCubic }
-                }
-            }
-
-            Column {
-                id: rowsColumn
-                objectName: "launchRows"
-                visible: !root.error
-                Layout.fillWidth: true
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                spacing: 10
-                Repeater {
-                    id: rows
-                    model: root.error ? 0 : root.shownCount
-                    // Each row keeps its place in the column; a row more than a screen away
-                    // from the viewport leaves the scene, so the window draws, walks and
-                    // animates only what is near view however long the list.
-                    delegate: Item {
-                        id: slot
-                        required property int index
-                        readonly property real contentTop: rowsColumn.y + y
-                        width: rowsColumn.width
-                        height: row.height
-
-                        LaunchRow {
-                            id: row
-                            objectName: "launchRow" + slot.index
-                            visible: slot.contentTop + slot.height > flick.contentY - flick.height
-                                     && slot.contentTop < flick.contentY + 2 * flick.height
-                            width: parent.width
-                            launch: root.launches[slot.index + 1]
-                            showStatus: false
-                            heroTag: launch ? LaunchCards.launchHeroTag(launch.id) : ""
-                            opacity: 0
-                            transform: Translate { id: rowShift; y: 0 }
-                            Component.onCompleted: rowEnter.start()
-                            SequentialAnimation {
-                                id: rowEnter
-                                PauseAnimation { duration: LaunchesRules.rowEnterDelay(slot.index) }
-                                ParallelAnimation {
-                                    NumberAnimation { target: row; property: "opacity"; to: 1; duration: 380; easing.type: Easing.OutCubic }
-                                    NumberAnimation { target: rowShift; property: "y"; from: 0.12 * row.height; to: 0; duration: 420; easing.type: Easing.OutCubic }
-                                }
-                            }
-                        }
+                    opacity: 0
+                    Component.onCompleted: heroEnter.start()
+                    ParallelAnimation {
+                        id: heroEnter
+                        NumberAnimation { target: hero; property: "opacity"; from: 0; to: 1; duration: 450; easing.type: Easing.OutCubic }
+                        NumberAnimation { target: hero; property: "scale"; from: 0.96; to: 1; duration: 500; easing.type: Easing.OutCubic }
                     }
                 }
             }
+        }
+    }
 
+    Component {
+        id: rowDelegate
+        LaunchRow {
+            id: row
+            required launch
+            required property int index
+            objectName: "launchRow" + index
+            x: 20
+            width: list.width - 40
+            showStatus: false
+            heroTag: launch ? LaunchCards.launchHeroTag(launch.id) : ""
+            transform: Translate { id: rowShift; y: 0 }
+            Component.onCompleted: {
+                if (!launch || root.enteredRows[launch.id])
+                    return;
+                root.enteredRows[launch.id] = true;
+                opacity = 0;
+                rowEnter.start();
+            }
+            SequentialAnimation {
+                id: rowEnter
+                PauseAnimation { duration: LaunchesRules.rowEnterDelay(row.index) }
+                ParallelAnimation {
+                    NumberAnimation { target: row; property: "opacity"; to: 1; duration: 380; easing.type: Easing.OutCubic }
+                    NumberAnimation { target: rowShift; property: "y"; from: 0.12 * row.height; to: 0; duration: 420; easing.type: Easing.OutCubic }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: pageBottom
+        Column {
+            width: list.width
+            topPadding: showMore.visible ? 14 : 0
+            bottomPadding: 24
             AppOutlinedButton {
+                id: showMore
                 objectName: "showMoreButton"
                 visible: !root.error && root.hiddenCount > 0
-                Layout.fillWidth: true
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                Layout.topMargin: 14
+                x: 20
+                width: parent.width - 40
                 text: LaunchesRules.showMoreLabel(root.hiddenCount)
                 onClicked: root.showAll = true
             }
-
-            Item { Layout.preferredHeight: 24; Layout.fillWidth: true }
         }
     }
 
     // Tab onto a row below the fold scrolls it into view.
-    FocusReveal { flickable: flick }
+    FocusReveal { flickable: list }
 
     PullRefresh {
         id: pull
         objectName: "pullRefresh"
-        flickable: flick
+        flickable: list
         refreshCallback: root.refreshCallback
     }
 }

@@ -125,7 +125,8 @@ TestCase {
 
     function test_launchesPageGeometry() {
         const view = createTemporaryObject(launchesComponent, testCase,
-                                           { launches: upcoming, agencies: [upcoming[0].provider, upcoming[1].provider] });
+                                           { launches: fixtures.listModel("launch", upcoming),
+                                             agencies: fixtures.listModel("agency", [upcoming[0].provider, upcoming[1].provider]) });
         // Entrances over: the card and the rows stand at their places.
         tryCompare(findChild(view, "heroCard"), "scale", 1);
         wait(1200);
@@ -162,24 +163,45 @@ TestCase {
     }
 
     function test_emptyLaunchesShowTheOutlinedRocket() {
-        const view = createTemporaryObject(launchesComponent, testCase, { launches: [] });
+        const view = createTemporaryObject(launchesComponent, testCase, { launches: fixtures.listModel("launch", []) });
         const empty = findChild(view, "emptyView");
         verify(empty.visible);
         compare(empty.iconName, "rocket_launch");
         compare(empty.iconVariant, "Outlined");
     }
 
-    // However long the list, rows more than a screen away from the viewport leave the scene
-    // and come back as it scrolls to them.
-    function test_rowsFarFromViewLeaveTheScene() {
+    // However long the list, only the rows within a screen of the viewport are built; the
+    // others are built as the list scrolls to them.
+    function test_rowsFarFromViewAreNotBuilt() {
         const many = upcoming.concat(upcoming, upcoming, upcoming);
-        const view = createTemporaryObject(launchesComponent, testCase, { launches: many, showAll: true });
+        const view = createTemporaryObject(launchesComponent, testCase,
+                                           { launches: fixtures.listModel("launch", many), showAll: true });
         const last = "launchRow" + (many.length - 2);
-        // Once laid out.
-        tryVerify(() => !findChild(view, last).visible);
-        verify(findChild(view, "launchRow0").visible);
-        view.flickable.contentY = view.flickable.contentHeight - view.flickable.height;
-        verify(findChild(view, last).visible);
-        verify(!findChild(view, "launchRow0").visible);
+        tryVerify(() => findChild(view, "launchRow0") !== null);
+        verify(!findChild(view, last));
+        view.flickable.positionViewAtEnd();
+        tryVerify(() => findChild(view, last) !== null);
+        tryVerify(() => findChild(view, "launchRow0") === null);
+    }
+
+    // The list's top lies above zero, under its header: at rest no pull shows, and a drag
+    // that scrolls the rows refreshes nothing; pulled down past its top, the list refreshes.
+    function test_onlyAPullPastTheTopRefreshes() {
+        let refreshes = 0;
+        const view = createTemporaryObject(launchesComponent, testCase,
+                                           { launches: fixtures.listModel("launch", upcoming), showAll: true,
+                                             refreshCallback: function(done) { refreshes += 1; done(); } });
+        tryCompare(findChild(view, "heroCard"), "scale", 1);
+        const pull = findChild(view, "pullRefresh");
+        compare(pull.pull, 0);
+        verify(!pull.visible);
+        mouseDrag(view, 200, 700, 0, -300);
+        tryVerify(() => !view.flickable.moving);
+        compare(refreshes, 0);
+        verify(view.flickable.contentY > view.flickable.originY);
+
+        view.flickable.positionViewAtBeginning();
+        mouseDrag(view, 200, 200, 0, 300);
+        tryVerify(() => refreshes === 1, 3000);
     }
 }
