@@ -1,58 +1,68 @@
 import QtQuick
+import QtQuick.Templates as T
 import Lumavere
 
-// Scales its content while pressed. Without a tap callback it handles no
-// gestures at all and is not a button. With one, it is also a desktop button:
-// a pointing hand and `hovered` under the mouse, reached with Tab and pressed
-// with Enter or Space, with a focus ring while it has the keyboard focus.
-Item {
+// A surface that scales its content while pressed. While `interactive` it is a desktop button,
+// Qt's own: `clicked` when pressed, a pointing hand and `hovered` under the mouse, reached with
+// Tab and pressed with Enter or Space, a focus ring while it has the keyboard focus, and a
+// button to a screen reader. Not interactive, it is none of these and takes no click, while
+// controls inside it (a toggle) keep their own.
+T.AbstractButton {
     id: root
 
-    property var tapCallback: null
+    property bool interactive: true
     property real pressedScale: 0.96
     // Corner radius of the focus ring, to follow the shape of the content.
     property real focusRadius: 0
-    // When set, a press held long enough (see `held`) is no tap on release.
+    // When set, a press held long enough (see `held`) is no click on release.
     property bool holdCancelsTap: false
-    readonly property bool interactive: typeof tapCallback === "function"
-    // Cleared as soon as the pointer slides off; a release there is no tap.
-    readonly property bool pressed: interactive && mouse.containsPress
-    readonly property bool hovered: interactive && mouse.containsMouse
     default property alias content: holder.data
 
     // The pointer stayed down on the view (a long press).
     signal held()
 
+    // A long press that does not cancel the click still clicks on release.
+    property bool heldDown: false
+
     implicitWidth: holder.children.length > 0 ? holder.children[0].implicitWidth : 0
     implicitHeight: holder.children.length > 0 ? holder.children[0].implicitHeight : 0
-    activeFocusOnTab: interactive
+    focusPolicy: interactive ? Qt.StrongFocus : Qt.NoFocus
+    hoverEnabled: interactive
 
     Accessible.role: interactive ? Accessible.Button : Accessible.NoRole
     Accessible.focusable: interactive
-    Accessible.onPressAction: if (interactive) root.tapCallback()
 
-    Keys.onPressed: (event) => {
+    Keys.onReturnPressed: (event) => root.pressFromKeyboard(event)
+    Keys.onEnterPressed: (event) => root.pressFromKeyboard(event)
+    function pressFromKeyboard(event) {
         if (!root.interactive || event.isAutoRepeat)
             return;
-        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-            event.accepted = true;
-            root.tapCallback();
-        }
+        event.accepted = true;
+        root.clicked();
     }
 
-    // Beneath the content, so controls inside it (a toggle) take their own taps.
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
+    onPressAndHold: {
+        heldDown = !holdCancelsTap;
+        held();
+    }
+    // Released over the surface (a press that slid off ends in `canceled` instead).
+    onReleased: {
+        if (heldDown)
+            clicked();
+        heldDown = false;
+    }
+    onCanceled: heldDown = false
+
+    HoverHandler {
         enabled: root.interactive
-        hoverEnabled: root.interactive
-        cursorShape: root.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: root.tapCallback()
-        onPressAndHold: (event) => {
-            // Not accepted: the release still counts as a tap.
-            event.accepted = root.holdCancelsTap;
-            root.held();
-        }
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    // Not interactive, the surface keeps the pointer from the button; the content lies above,
+    // so a control inside still takes its own presses.
+    MouseArea {
+        anchors.fill: parent
+        enabled: !root.interactive
     }
 
     Item {
@@ -64,7 +74,7 @@ Item {
         // pressing eases in quickly; releasing springs back with a small overshoot.
         states: State {
             name: "pressed"
-            when: root.pressed
+            when: root.interactive && root.pressed
             PropertyChanges { target: holder; scale: root.pressedScale }
         }
         transitions: [
@@ -87,7 +97,7 @@ Item {
 
     Rectangle {
         objectName: "focusRing"
-        visible: root.activeFocus
+        visible: root.activeFocus && root.interactive
         anchors.fill: holder
         anchors.margins: -3
         radius: root.focusRadius > 0 ? root.focusRadius + 3 : 0

@@ -6,7 +6,7 @@ Item {
     id: root
 
     property bool subscribed: false
-    property var tapCallback: null
+    signal clicked()
     // 0 = sky blue, 1 = green.
     property real look: subscribed ? 1 : 0
     readonly property color stateColor: AppPaletteX.mix(AppPaletteX.scheme.primary, AppPaletteX.green, look)
@@ -33,7 +33,7 @@ Item {
         color: root.stateColor
         text: root.subscribed ? "Вы подписаны" : "Подписаться на запуск"
         Accessible.name: text
-        onClicked: if (root.tapCallback) root.tapCallback()
+        onClicked: root.clicked()
 
         contentItem: Item {
             implicitWidth: Math.max(onRow.implicitWidth, offRow.implicitWidth)

@@ -170,12 +170,12 @@ Rectangle {
                                         label: ProfileTexts.leadTimeLabel(modelData)
                                         selected: modelData === page.leadMinutes
                                         focusRadius: height / 2
-                                        tapCallback: function() { SettingsStore.setLeadMinutes(modelData) }
+                                        onClicked: SettingsStore.setLeadMinutes(modelData)
                                         // The arrows pick the neighbouring choice and follow it.
                                         function pick(step) {
                                             const next = pills.children[index + step]
-                                            if (next && next.tapCallback) {
-                                                next.tapCallback()
+                                            if (next && next.interactive) {
+                                                next.clicked()
                                                 next.forceActiveFocus()
                                             }
                                         }
@@ -207,7 +207,7 @@ Rectangle {
                         SourceRow {
                             objectName: "launchSourceRow"
                             width: parent.width
-                            icon: "rocket_launch"
+                            iconName: "rocket_launch"
                             title: "Launch Library 2"
                             line: "The Space Devs • запуски, агентства, площадки"
                             address: ProfileTexts.launchServiceInfoUrl
@@ -216,7 +216,7 @@ Rectangle {
                         SourceRow {
                             objectName: "newsSourceRow"
                             width: parent.width
-                            icon: "newspaper"
+                            iconName: "newspaper"
                             title: "Spaceflight News API"
                             line: "новости и связанные материалы"
                             address: ProfileTexts.newsServiceInfoUrl

@@ -5,14 +5,14 @@ import Lumavere
 Pressable {
     id: root
 
-    property string icon
+    property string iconName
     property string title
     property string line
     property string address
 
     pressedScale: 1
     focusRadius: 14
-    tapCallback: function() { Links.openExternal(root, root.address) }
+    onClicked: Links.openExternal(root, root.address)
     Accessible.name: title
 
     Item {
@@ -37,7 +37,7 @@ Pressable {
             color: AppPaletteX.scheme.primaryContainer
             AppIcon {
                 anchors.centerIn: parent
-                name: root.icon
+                name: root.iconName
                 size: 20
                 color: AppPaletteX.scheme.primary
             }

@@ -85,7 +85,7 @@ FocusScope {
             height: 28
             focusRadius: 14
             activeFocusOnTab: false
-            tapCallback: function() {
+            onClicked: {
                 query.apply("")
                 field.forceActiveFocus()
             }

@@ -40,7 +40,7 @@ Flickable {
                     label: modelData
                     // The keyboard's choice shows in the selected look.
                     selected: index === root.highlighted
-                    tapCallback: function() { root.chooseCallback(chip.modelData) }
+                    onClicked: root.chooseCallback(chip.modelData)
 
                     opacity: 0
                     scale: 0.9

@@ -26,12 +26,12 @@ SnackBarHost {
                 Row {
                     anchors.centerIn: parent
                     spacing: 12
-                    CircleIconButton { icon: "arrow_back"; tooltip: "Назад"; onImage: true; tapCallback: function() {} }
-                    CircleIconButton { icon: "share"; tooltip: "Поделиться"; onImage: true; tapCallback: function() {} }
+                    CircleIconButton { iconName: "arrow_back"; tooltip: "Назад"; onImage: true }
+                    CircleIconButton { iconName: "share"; tooltip: "Поделиться"; onImage: true }
                 }
             }
-            CircleIconButton { anchors.verticalCenter: parent.verticalCenter; icon: "arrow_back"; tooltip: "Назад"; tapCallback: function() {} }
-            CircleIconButton { anchors.verticalCenter: parent.verticalCenter; icon: "share"; tooltip: "Поделиться"; tapCallback: function() {} }
+            CircleIconButton { anchors.verticalCenter: parent.verticalCenter; iconName: "arrow_back"; tooltip: "Назад" }
+            CircleIconButton { anchors.verticalCenter: parent.verticalCenter; iconName: "share"; tooltip: "Поделиться" }
         }
 
         // The summary's three cells: equal widths, no gap.
@@ -59,11 +59,11 @@ SnackBarHost {
         Flow {
             width: parent.inner
             spacing: 8
-            LinkChip { url: "https://www.spacex.com/launches/sl-6-99"; icon: "language" }
-            LinkChip { url: "https://en.wikipedia.org/wiki/Falcon_9"; label: "Википедия"; icon: "menu_book" }
-            LinkChip { url: "https://www.google.com/maps?q=28.56,-80.57"; label: "На карте"; icon: "map" }
-            LinkChip { url: "см. сайт агентства"; icon: "link" }
-            LinkChip { url: "https://x.com/SpaceX/status/2001303610487971925"; label: "Источник"; icon: "open_in_new" }
+            LinkChip { url: "https://www.spacex.com/launches/sl-6-99"; iconName: "language" }
+            LinkChip { url: "https://en.wikipedia.org/wiki/Falcon_9"; label: "Википедия"; iconName: "menu_book" }
+            LinkChip { url: "https://www.google.com/maps?q=28.56,-80.57"; label: "На карте"; iconName: "map" }
+            LinkChip { url: "см. сайт агентства"; iconName: "link" }
+            LinkChip { url: "https://x.com/SpaceX/status/2001303610487971925"; label: "Источник"; iconName: "open_in_new" }
         }
     }
 }

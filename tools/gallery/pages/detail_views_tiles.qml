@@ -24,14 +24,14 @@ Item {
             width: parent.inner
             agency: agencies[1]
             subtitle: "Оператор запуска"
-            tapCallback: function() {}
-            SubscribeToggle { subscribed: true; tapCallback: function() {} }
+            interactive: true
+            SubscribeToggle { subscribed: true }
         }
         AgencyTile {
             width: parent.inner
             agency: agencies[2]
-            tapCallback: function() {}
-            SubscribeToggle { subscribed: false; tapCallback: function() {} }
+            interactive: true
+            SubscribeToggle { subscribed: false }
         }
 
         Item { width: 1; height: 12 }

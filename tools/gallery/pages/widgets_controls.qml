@@ -16,9 +16,9 @@ Column {
     SectionHeader { width: column.available; title: "Ближайшие запуски"; actionLabel: "Все"; actionCallback: function() {} }
     Row {
         spacing: 8
-        FilterPill { label: "Все"; selected: true; tapCallback: function() {} }
-        FilterPill { label: "SpaceX"; tapCallback: function() {} }
-        FilterPill { label: "Роскосмос"; tapCallback: function() {} }
+        FilterPill { label: "Все"; selected: true }
+        FilterPill { label: "SpaceX" }
+        FilterPill { label: "Роскосмос" }
     }
     Row {
         spacing: 8
@@ -59,8 +59,8 @@ Column {
     }
     Row {
         spacing: 14
-        SubscribeToggle { subscribed: false; tapCallback: function() {} }
-        SubscribeToggle { subscribed: true; tapCallback: function() {} }
+        SubscribeToggle { subscribed: false }
+        SubscribeToggle { subscribed: true }
         AgencyAvatar { size: 46; abbreviation: "SpaceX" }
         AgencyAvatar { size: 46; abbreviation: "ESA" }
         AgencyAvatar { size: 52; logoUrl: Fixtures.picture("emblem_blue.png"); abbreviation: "NASA" }

@@ -15,7 +15,7 @@ Pressable {
 
     pressedScale: 0.985
     focusRadius: 24
-    tapCallback: function() { Links.openExternal(root, root.article.url) }
+    onClicked: Links.openExternal(root, root.article.url)
     implicitWidth: 360
     implicitHeight: card.implicitHeight
     Accessible.name: article ? article.title : ""

@@ -15,7 +15,7 @@ Pressable {
 
     pressedScale: 0.985
     focusRadius: 18
-    tapCallback: function() { Links.openExternal(root, root.article.url) }
+    onClicked: Links.openExternal(root, root.article.url)
     implicitWidth: 360
     implicitHeight: Math.max(64, texts.implicitHeight) + 24
     Accessible.name: article ? article.title : ""

@@ -33,7 +33,8 @@ FollowableListTab {
             height: implicitHeight
             agency: entry.agency
             subtitle: SubscriptionViews.agencySubtitle(entry.agency)
-            tapCallback: function() { if (root.openAgencyCallback) root.openAgencyCallback(entry.agency) }
+            interactive: true
+            onClicked: if (root.openAgencyCallback) root.openAgencyCallback(entry.agency)
 
             SubscribeToggle {
                 id: toggle
@@ -42,7 +43,7 @@ FollowableListTab {
                 subscribed: tile.followed
                 accessibleLabel: SubscriptionViews.toggleLabel(tile.followed, entry.agency.name)
                 AppToolTip { text: toggle.accessibleLabel; visible: toggle.hovered; delay: 500 }
-                tapCallback: function() { SubscriptionsStore.toggleAgency(entry.agency.id) }
+                onClicked: SubscriptionsStore.toggleAgency(entry.agency.id)
             }
         }
     }

@@ -73,13 +73,13 @@ Column {
             visible: !!root.agency && !!root.agency.infoUrl
             url: visible ? root.agency.infoUrl : ""
             label: "Сайт"
-            icon: "language"
+            iconName: "language"
         }
         LinkChip {
             visible: !!root.agency && !!root.agency.wikiUrl
             url: visible ? root.agency.wikiUrl : ""
             label: "Википедия"
-            icon: "menu_book"
+            iconName: "menu_book"
         }
     }
 }

@@ -14,7 +14,8 @@ Pressable {
 
     pressedScale: 0.985
     focusRadius: 20
-    tapCallback: hasMap ? function() { Links.openExternal(root, root.pad.mapUrl) } : null
+    interactive: hasMap
+    onClicked: Links.openExternal(root, root.pad.mapUrl)
     implicitWidth: 360
     implicitHeight: content.implicitHeight + 24
     Accessible.name: pad ? pad.name : ""
@@ -90,7 +91,7 @@ Pressable {
                 subscribed: root.followed
                 accessibleLabel: root.pad ? SubscriptionViews.toggleLabel(root.followed, root.pad.name) : ""
                 AppToolTip { text: toggle.accessibleLabel; visible: toggle.hovered; delay: 500 }
-                tapCallback: function() { SubscriptionsStore.togglePad(root.pad.id) }
+                onClicked: SubscriptionsStore.togglePad(root.pad.id)
             }
         }
     }

@@ -17,7 +17,7 @@ Pressable {
 
     pressedScale: 0.985
     focusRadius: 20
-    tapCallback: function() { AppRouter.push(AppRouter.launchPath(root.snapshot.id)) }
+    onClicked: AppRouter.push(AppRouter.launchPath(root.snapshot.id))
     implicitWidth: 360
     implicitHeight: content.implicitHeight + 24
     Accessible.name: snapshot ? snapshot.title : ""
@@ -107,7 +107,7 @@ Pressable {
                 subscribed: true
                 accessibleLabel: "Отписаться от " + (root.snapshot ? root.snapshot.title : "")
                 AppToolTip { text: toggle.accessibleLabel; visible: toggle.hovered; delay: 500 }
-                tapCallback: function() { if (root.unsubscribeCallback) root.unsubscribeCallback(root.snapshot.id) }
+                onClicked: if (root.unsubscribeCallback) root.unsubscribeCallback(root.snapshot.id)
             }
         }
     }

@@ -97,7 +97,7 @@ Rectangle {
             height: 28
             focusRadius: 14
             pressedScale: 0.9
-            tapCallback: function() { search.clear(); search.forceActiveFocus() }
+            onClicked: { search.clear(); search.forceActiveFocus() }
             Accessible.name: "Очистить"
             AppToolTip { text: "Очистить"; visible: clearSearch.hovered; delay: 500 }
             Item {

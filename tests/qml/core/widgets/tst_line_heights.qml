@@ -14,7 +14,7 @@ TestCase {
 
     Component { id: textComponent; AppText {} }
     Component { id: logoComponent; LumavereLogo {} }
-    Component { id: pillComponent; FilterPill { tapCallback: function() {} } }
+    Component { id: pillComponent; FilterPill {} }
 
     function test_textBoxIsLinesTimesLineHeight_data() {
         return [

@@ -14,6 +14,7 @@ TestCase {
         id: pressableComponent
         Pressable {
             property int taps: 0
+            onClicked: taps += 1
             width: 100
             height: 100
             pressedScale: 0.9
@@ -21,21 +22,53 @@ TestCase {
         }
     }
 
+    Component {
+        id: stillWithButtonComponent
+        Pressable {
+            property int taps: 0
+            interactive: false
+            onClicked: taps += 1
+            width: 200
+            height: 100
+            Item {
+                Pressable {
+                    objectName: "inner"
+                    property int taps: 0
+                    onClicked: taps += 1
+                    x: 150
+                    width: 50
+                    height: 50
+                }
+            }
+        }
+    }
+
     function content(p) { return findChild(p, "pressableContent"); }
 
-    function test_withoutCallbackNeitherScalesNorIsAButton() {
-        const p = createTemporaryObject(pressableComponent, testCase);
+    // A surface that is no button keeps its clicks, and a control inside it still takes its own.
+    function test_aControlInsideAStillSurfaceTakesItsClick() {
+        const p = createTemporaryObject(stillWithButtonComponent, testCase);
+        const inner = findChild(p, "inner");
+        mouseClick(p, 50, 50);
+        compare(p.taps, 0);
+        mouseClick(inner, 25, 25);
+        compare(inner.taps, 1);
+        compare(p.taps, 0);
+    }
+
+    function test_notInteractiveNeitherScalesNorIsAButton() {
+        const p = createTemporaryObject(pressableComponent, testCase, { interactive: false });
         verify(p.Accessible.role !== Accessible.Button);
         mousePress(p, 50, 50);
         wait(120);
         compare(content(p).scale, 1.0);
         verify(!p.pressed);
         mouseRelease(p, 50, 50);
+        compare(p.taps, 0);
     }
 
-    function test_tapCallsAndScales() {
+    function test_clickAndScale() {
         const p = createTemporaryObject(pressableComponent, testCase);
-        p.tapCallback = function() { p.taps += 1 };
         compare(p.Accessible.role, Accessible.Button);
         mousePress(p, 50, 50);
         verify(p.pressed);
@@ -58,7 +91,6 @@ TestCase {
 
     function test_releaseSpringsBackPastFullSize() {
         const p = createTemporaryObject(pressableComponent, testCase);
-        p.tapCallback = function() {};
         mousePress(p, 50, 50);
         // Pressing eases straight in, without overshooting the pressed scale.
         verify(Math.min(...scalesOver(content(p), 150)) >= 0.9 - 1e-6);
@@ -68,9 +100,8 @@ TestCase {
         compare(content(p).scale, 1.0);
     }
 
-    function test_cancelledPressDoesNotCall() {
+    function test_cancelledPressDoesNotClick() {
         const p = createTemporaryObject(pressableComponent, testCase);
-        p.tapCallback = function() { p.taps += 1 };
         mousePress(p, 50, 50);
         verify(p.pressed);
         mouseMove(p, 300, 300);
@@ -91,7 +122,6 @@ TestCase {
         const p = createTemporaryObject(pressableComponent, testCase, { holdCancelsTap: data.holdCancelsTap });
         let held = 0;
         p.held.connect(function() { held += 1 });
-        p.tapCallback = function() { p.taps += 1 };
         mousePress(p, 50, 50);
         tryCompare(p, "pressed", true);
         tryVerify(function() { return held === 1 }, 3000);
@@ -100,11 +130,10 @@ TestCase {
     }
 
     function test_keyboardAndHover() {
-        const still = createTemporaryObject(pressableComponent, testCase);
+        const still = createTemporaryObject(pressableComponent, testCase, { interactive: false });
         verify(!still.activeFocusOnTab);
 
         const p = createTemporaryObject(pressableComponent, testCase, { x: 150 });
-        p.tapCallback = function() { p.taps += 1 };
         verify(p.activeFocusOnTab);
         verify(!findChild(p, "focusRing").visible);
         p.forceActiveFocus();

@@ -45,7 +45,7 @@ Rectangle {
             implicitWidth: 54
             implicitHeight: 54
             focusRadius: 16
-            tapCallback: root.webcastCallback
+            onClicked: root.webcastCallback()
             Accessible.name: tip
             readonly property string tip: root.live ? "Смотреть эфир" : "Трансляция"
             AppToolTip { text: video.tip; visible: video.hovered; delay: 500 }
@@ -68,7 +68,7 @@ Rectangle {
             visible: root.canSubscribe
             Layout.fillWidth: true
             subscribed: root.subscribed
-            tapCallback: root.toggleCallback
+            onClicked: root.toggleCallback()
         }
         AppOutlinedButton {
             objectName: "pastButton"

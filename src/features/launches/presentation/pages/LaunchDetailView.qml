@@ -78,7 +78,7 @@ Rectangle {
                 objectName: "plainBackButton"
                 x: 4
                 anchors.verticalCenter: parent.verticalCenter
-                tapCallback: root.backCallback
+                onClicked: root.backCallback()
             }
         }
         SkeletonShimmer {
@@ -238,20 +238,20 @@ Rectangle {
             objectName: "backButton"
             x: 16
             y: (root.toolbarHeight - height) / 2
-            icon: "arrow_back"
+            iconName: "arrow_back"
             tooltip: "Назад"
             onImage: !root.collapsed
-            tapCallback: root.backCallback
+            onClicked: root.backCallback()
         }
         CircleIconButton {
             objectName: "shareButton"
             anchors.right: parent.right
             anchors.rightMargin: 16
             y: (root.toolbarHeight - height) / 2
-            icon: "share"
+            iconName: "share"
             tooltip: "Поделиться"
             onImage: !root.collapsed
-            tapCallback: root.share
+            onClicked: root.share()
         }
     }
 

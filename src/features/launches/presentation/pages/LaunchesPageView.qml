@@ -75,7 +75,7 @@ Item {
         label: agency ? agency.shortName : "Все"
         selected: agency ? root.selectedAbbrev === agency.abbrev
                          : (root.selectedAbbrev === undefined || root.selectedAbbrev === null)
-        tapCallback: function() { root.selectCallback(agency ? agency.abbrev : undefined) }
+        onClicked: root.selectCallback(agency ? agency.abbrev : undefined)
         opacity: 0
         transform: Translate { id: chipShift; x: 0 }
         Component.onCompleted: chipEnter.start()
@@ -118,7 +118,7 @@ Item {
                     focusRadius: 22
                     implicitWidth: 44
                     implicitHeight: 44
-                    tapCallback: function() { AppRouter.go("/subscriptions") }
+                    onClicked: AppRouter.go("/subscriptions")
                     Accessible.name: "Подписки"
                     AppToolTip { text: "Подписки"; visible: bell.hovered; delay: 500 }
 

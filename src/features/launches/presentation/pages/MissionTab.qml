@@ -102,13 +102,13 @@ ColumnLayout {
             visible: !!root.provider && !!root.provider.infoUrl
             url: root.provider && root.provider.infoUrl ? root.provider.infoUrl : ""
             label: "Сайт"
-            icon: "language"
+            iconName: "language"
         }
         LinkChip {
             visible: !!root.provider && !!root.provider.wikiUrl
             url: root.provider && root.provider.wikiUrl ? root.provider.wikiUrl : ""
             label: "Википедия"
-            icon: "menu_book"
+            iconName: "menu_book"
         }
     }
 
@@ -145,7 +145,7 @@ ColumnLayout {
             visible: !!root.pad && !!root.pad.mapUrl
             url: root.pad && root.pad.mapUrl ? root.pad.mapUrl : ""
             label: "На карте"
-            icon: "map"
+            iconName: "map"
         }
         Tag {
             visible: label !== ""

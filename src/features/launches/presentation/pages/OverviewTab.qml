@@ -186,7 +186,7 @@ ColumnLayout {
         spacing: 8
         Repeater {
             model: root.launch ? root.launch.infoUrls.slice(0, 6) : []
-            delegate: LinkChip { required property string modelData; url: modelData; icon: "link" }
+            delegate: LinkChip { required property string modelData; url: modelData; iconName: "link" }
         }
     }
 }

@@ -12,7 +12,7 @@ Pressable {
 
     pressedScale: 0.98
     focusRadius: 20
-    tapCallback: function() { Links.openExternal(root, root.video.url) }
+    onClicked: Links.openExternal(root, root.video.url)
     Accessible.name: label.text
 
     Item {

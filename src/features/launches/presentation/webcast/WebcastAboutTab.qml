@@ -124,7 +124,7 @@ Column {
             implicitHeight: 48
             pressedScale: 0.97
             focusRadius: 14
-            tapCallback: function() { Links.openExternal(row, row.modelData.url) }
+            onClicked: Links.openExternal(row, row.modelData.url)
             Accessible.name: modelData.label
 
             Rectangle {

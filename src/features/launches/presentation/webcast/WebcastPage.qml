@@ -44,9 +44,9 @@ Rectangle {
             objectName: "webcastBack"
             x: 12
             anchors.verticalCenter: parent.verticalCenter
-            icon: "arrow_back"
+            iconName: "arrow_back"
             tooltip: "Назад"
-            tapCallback: root.back
+            onClicked: root.back()
         }
         CircleIconButton {
             objectName: "webcastOpenExternal"
@@ -54,9 +54,9 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            icon: "open_in_new"
+            iconName: "open_in_new"
             tooltip: "Открыть во внешнем плеере"
-            tapCallback: function() { Links.openExternal(root, root.primaryVideo.url) }
+            onClicked: Links.openExternal(root, root.primaryVideo.url)
         }
     }
 

@@ -3,7 +3,7 @@ import Lumavere
 
 // An agency's logo, name and one descriptive line (its type unless a
 // subtitle is given), with an optional view at the right (the children, a
-// subscribe toggle). Reacts to taps only when given `tapCallback`.
+// subscribe toggle). A button only when made `interactive`.
 Pressable {
     id: root
 
@@ -14,6 +14,7 @@ Pressable {
     readonly property bool hasToggle: toggleHolder.children.length > 0
     readonly property var logo: agency && agency.logo ? agency.logo : undefined
 
+    interactive: false
     pressedScale: 0.985
     focusRadius: 14
     implicitWidth: 46 + 12 + Math.max(nameText.implicitWidth, subtitleText.implicitWidth)

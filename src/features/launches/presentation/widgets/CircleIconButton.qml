@@ -9,7 +9,7 @@ import Lumavere
 Pressable {
     id: root
 
-    property string icon
+    property string iconName
     property string tooltip
     property bool onImage: false
     // The tooltip stays this long after a long press.
@@ -55,7 +55,7 @@ Pressable {
         AppIcon {
             objectName: "icon"
             anchors.centerIn: parent
-            name: root.icon
+            name: root.iconName
             size: 20
             color: root.iconColor
         }

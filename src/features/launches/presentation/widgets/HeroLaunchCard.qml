@@ -11,7 +11,7 @@ Pressable {
     property bool useUtc: SettingsStore.useUtc
 
     pressedScale: 0.98
-    tapCallback: function() { AppRouter.push(AppRouter.launchPath(root.launch.id)) }
+    onClicked: AppRouter.push(AppRouter.launchPath(root.launch.id))
     implicitWidth: 360
     implicitHeight: width / 0.92
     Accessible.name: launch ? launch.displayTitle : ""

@@ -27,7 +27,7 @@ Pressable {
     Component.onCompleted: decideCanSubscribe()
 
     pressedScale: 0.985
-    tapCallback: function() { AppRouter.push(AppRouter.launchPath(root.launch.id)) }
+    onClicked: AppRouter.push(AppRouter.launchPath(root.launch.id))
     implicitWidth: 360
     implicitHeight: content.implicitHeight + 24
     Accessible.name: launch ? launch.displayTitle : ""
@@ -109,7 +109,7 @@ Pressable {
                 Layout.leftMargin: 10
                 size: 36
                 subscribed: root.subscribed
-                tapCallback: function() { if (root.toggleCallback) root.toggleCallback(root.launch) }
+                onClicked: if (root.toggleCallback) root.toggleCallback(root.launch)
             }
             AppIcon {
                 objectName: "chevron"

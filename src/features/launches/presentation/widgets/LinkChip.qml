@@ -8,12 +8,12 @@ Pressable {
 
     property string url
     property string label
-    property string icon: "link"
-    readonly property string text: DetailViews.linkChipText(url, label)
+    property string iconName: "link"
+    text: DetailViews.linkChipText(url, label)
 
     pressedScale: 0.95
     focusRadius: height / 2
-    tapCallback: function() { Links.openExternal(root, root.url) }
+    onClicked: Links.openExternal(root, root.url)
     implicitWidth: 12 + 14 + 6 + chipText.implicitWidth + 12
     implicitHeight: Math.max(14, chipText.implicitHeight) + 16
     Accessible.name: text
@@ -41,7 +41,7 @@ Pressable {
             AppIcon {
                 objectName: "icon"
                 anchors.verticalCenter: parent.verticalCenter
-                name: root.icon
+                name: root.iconName
                 size: 14
                 color: AppPaletteX.scheme.onPrimaryContainer
             }

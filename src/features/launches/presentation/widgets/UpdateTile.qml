@@ -73,7 +73,7 @@ AppCard {
                 visible: root.hasSource
                 url: root.hasSource ? root.update.infoUrl : ""
                 label: "Источник"
-                icon: "open_in_new"
+                iconName: "open_in_new"
             }
         }
     }

@@ -23,8 +23,8 @@ TestCase {
         id: subTitleWithTrailingComponent
         SubTitle { width: 400; title: "Ссылки"; Rectangle { implicitWidth: 60; implicitHeight: 40 } }
     }
-    Component { id: circleComponent; CircleIconButton { icon: "arrow_back"; tooltip: "Назад" } }
-    Component { id: linkChipComponent; LinkChip { icon: "language" } }
+    Component { id: circleComponent; CircleIconButton { iconName: "arrow_back"; tooltip: "Назад" } }
+    Component { id: linkChipComponent; LinkChip { iconName: "language" } }
     Component { id: hostComponent; SnackBarHost { width: 400; height: 300 } }
     Component { id: agencyTileComponent; AgencyTile { width: 400 } }
     Component {
@@ -159,7 +159,8 @@ TestCase {
 
     function test_circleTapsByMouseAndKeyboard() {
         let taps = 0;
-        const button = createTemporaryObject(circleComponent, testCase, { tapCallback: function() { taps += 1 } });
+        const button = createTemporaryObject(circleComponent, testCase);
+        button.clicked.connect(function() { taps += 1 });
         mouseClick(button);
         compare(taps, 1);
         button.forceActiveFocus();
@@ -170,7 +171,7 @@ TestCase {
     }
 
     function test_circleTooltipOnHover() {
-        const button = createTemporaryObject(circleComponent, testCase, { tapCallback: function() {} });
+        const button = createTemporaryObject(circleComponent, testCase);
         const tip = findChild(button, "tooltip");
         verify(!tip.visible);
         mouseMove(button, 20, 20);
@@ -183,7 +184,8 @@ TestCase {
 
     function test_circleLongPressShowsTooltipWithoutTap() {
         let taps = 0;
-        const button = createTemporaryObject(circleComponent, testCase, { tapCallback: function() { taps += 1 } });
+        const button = createTemporaryObject(circleComponent, testCase);
+        button.clicked.connect(function() { taps += 1 });
         const tip = findChild(button, "tooltip");
         mousePress(button, 20, 20);
         tryCompare(button, "tooltipHeld", true, 3000);
@@ -305,7 +307,7 @@ TestCase {
         compare(name.width, 400 - (46 + 12) - 10 - 36);
     }
 
-    function test_agencyTileTapOnlyWithCallback() {
+    function test_agencyTileIsAButtonOnlyWhenInteractive() {
         const still = createTemporaryObject(agencyTileComponent, testCase, { agency: agencies[0] });
         verify(still.Accessible.role !== Accessible.Button);
         verify(!still.activeFocusOnTab);
@@ -315,7 +317,8 @@ TestCase {
 
         let taps = 0;
         const tappable = createTemporaryObject(agencyTileComponent, testCase,
-                                               { agency: agencies[0], y: 100, tapCallback: function() { taps += 1 } });
+                                               { agency: agencies[0], y: 100, interactive: true });
+        tappable.clicked.connect(function() { taps += 1 });
         compare(tappable.pressedScale, 0.985);
         mouseClick(tappable, 100, 20);
         compare(taps, 1);
@@ -349,7 +352,7 @@ TestCase {
         compare(source.visible, data.source);
         if (data.source) {
             compare(source.text, "Источник");
-            compare(source.icon, "open_in_new");
+            compare(source.iconName, "open_in_new");
             compare(source.url, updates[data.update].infoUrl);
         }
         compare(findChild(tile, "comment").text, updates[data.update].comment);
