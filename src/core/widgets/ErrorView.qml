@@ -6,7 +6,8 @@ StateViewLayout {
     id: root
 
     property string message
-    property var retryCallback: null
+    // The retry button was pressed.
+    signal retryRequested()
 
     circleColor: AppPaletteX.withAlpha(AppPaletteX.red, 0.10)
     iconName: "satellite_alt"
@@ -37,6 +38,6 @@ StateViewLayout {
         iconSize: 18
         minimumHeight: 44
         text: "Повторить"
-        onClicked: if (root.retryCallback) root.retryCallback()
+        onClicked: root.retryRequested()
     }
 }

@@ -8,7 +8,8 @@ Item {
 
     property string title
     property string actionLabel
-    property var actionCallback: null
+    // The action at the right was pressed.
+    signal actionTriggered()
     property real leftPadding: 0
     property real topPadding: 0
     property real rightPadding: 0
@@ -38,19 +39,19 @@ Item {
         Item {
             id: action
             objectName: "sectionAction"
-            activeFocusOnTab: !!root.actionCallback
+            activeFocusOnTab: !!root.actionLabel
             Keys.onPressed: (event) => {
-                if (root.actionCallback && !event.isAutoRepeat
+                if (!event.isAutoRepeat
                         && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)) {
                     event.accepted = true;
-                    root.actionCallback();
+                    root.actionTriggered();
                 }
             }
             implicitWidth: actionRow.implicitWidth + 16
             implicitHeight: Math.max(36, actionRow.implicitHeight)
             Accessible.role: Accessible.Button
             Accessible.name: root.actionLabel
-            Accessible.onPressAction: if (root.actionCallback) root.actionCallback()
+            Accessible.onPressAction: root.actionTriggered()
 
             Rectangle {
                 anchors.fill: parent
@@ -79,7 +80,7 @@ Item {
             HoverHandler { id: actionHover; cursorShape: Qt.PointingHandCursor }
             TapHandler {
                 id: actionTap
-                onTapped: if (root.actionCallback) root.actionCallback()
+                onTapped: root.actionTriggered()
             }
         }
     }

@@ -7,7 +7,8 @@ Rectangle {
 
     property var labels: []
     property int selectedIndex: 0
-    property var changeCallback: null
+    // A segment was chosen (a click, the arrows or a reader); the owner moves `selectedIndex`.
+    signal tabChosen(int index)
     readonly property int count: Math.max(1, labels.length)
     readonly property real segmentWidth: (width - 8) / count
 
@@ -23,8 +24,8 @@ Rectangle {
 
     function step(by) {
         const next = selectedIndex + by
-        if (next >= 0 && next < labels.length && changeCallback)
-            changeCallback(next)
+        if (next >= 0 && next < labels.length)
+            tabChosen(next)
     }
     Keys.onLeftPressed: step(-1)
     Keys.onRightPressed: step(1)
@@ -80,7 +81,7 @@ Rectangle {
                 Accessible.name: modelData
                 Accessible.selectable: true
                 Accessible.selected: selected
-                Accessible.onPressAction: if (root.changeCallback) root.changeCallback(index)
+                Accessible.onPressAction: root.tabChosen(index)
 
                 Behavior on look { NumberAnimation { duration: 200 } }
 
@@ -95,7 +96,7 @@ Rectangle {
                     elide: Text.ElideRight
                 }
                 TapHandler {
-                    onTapped: if (root.changeCallback) root.changeCallback(segment.index)
+                    onTapped: root.tabChosen(segment.index)
                 }
                 HoverHandler {
                     cursorShape: Qt.PointingHandCursor

@@ -9,7 +9,8 @@ Flickable {
 
     property var labels: []
     property int selectedIndex: 0
-    property var changeCallback: null
+    // A tab was chosen (a click, the arrows or a reader); the owner moves `selectedIndex`.
+    signal tabChosen(int index)
 
     implicitWidth: row.width + 24
     implicitHeight: row.height
@@ -24,8 +25,8 @@ Flickable {
     Accessible.name: labels[selectedIndex] || ""
 
     function choose(index) {
-        if (index >= 0 && index < labels.length && root.changeCallback)
-            root.changeCallback(index);
+        if (index >= 0 && index < labels.length)
+            root.tabChosen(index);
     }
     Keys.onLeftPressed: choose(selectedIndex - 1)
     Keys.onRightPressed: choose(selectedIndex + 1)
@@ -60,7 +61,7 @@ Flickable {
                 Accessible.name: modelData
                 Accessible.selectable: true
                 Accessible.selected: selected
-                Accessible.onPressAction: if (root.changeCallback) root.changeCallback(index)
+                Accessible.onPressAction: root.tabChosen(index)
 
                 Behavior on look { NumberAnimation { duration: 200 } }
 

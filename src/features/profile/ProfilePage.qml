@@ -94,7 +94,7 @@ Rectangle {
                             width: parent.width
                             labels: ["Системная", "Светлая", "Тёмная"]
                             selectedIndex: page.themeMode
-                            changeCallback: function(index) { SettingsStore.setThemeMode(index) }
+                            onTabChosen: (index) => SettingsStore.setThemeMode(index)
                         }
                         Item { width: 1; height: 8 }
                         SettingsSwitchRow {
@@ -103,7 +103,7 @@ Rectangle {
                             title: "Время в UTC"
                             subtitle: page.useUtc ? "Показываем всемирное время" : "Показываем местное время устройства"
                             checked: page.useUtc
-                            toggleCallback: function(value) { SettingsStore.setUseUtc(value) }
+                            onToggleRequested: (value) => SettingsStore.setUseUtc(value)
                         }
                     }
                 }
@@ -135,7 +135,7 @@ Rectangle {
                             title: "Напоминать о запусках"
                             subtitle: "Для запусков из подписок"
                             checked: page.notificationsEnabled
-                            toggleCallback: function(value) { SettingsStore.setNotificationsEnabled(value) }
+                            onToggleRequested: (value) => SettingsStore.setNotificationsEnabled(value)
                         }
                         AppText {
                             objectName: "remindersUnavailable"

@@ -3,19 +3,19 @@ import Lumavere
 
 // A settings line: title and subtitle on the left, a switch on the right. The whole line
 // toggles; the switch is the Tab stop (Space, Enter, or the arrows for off and on).
-// `checked` follows the store; a toggle only asks, through `toggleCallback(newValue)`.
+// `checked` follows the store; a toggle only asks, with `toggleRequested(newValue)`.
 Item {
     id: root
 
     property string title
     property string subtitle
     property bool checked: false
-    property var toggleCallback: null
     readonly property alias control: toggle
 
+    signal toggleRequested(bool value)
+
     function ask(value) {
-        if (root.toggleCallback)
-            root.toggleCallback(value)
+        root.toggleRequested(value)
     }
 
     implicitHeight: Math.max(texts.implicitHeight, toggle.implicitHeight) + 16

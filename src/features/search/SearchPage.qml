@@ -138,7 +138,7 @@ FocusScope {
         SearchSuggestions {
             suggestions: query.suggestions
             highlighted: query.highlighted
-            chooseCallback: function(text) {
+            onChosen: (text) => {
                 query.apply(text)
                 field.forceActiveFocus()
             }

@@ -44,7 +44,7 @@ Column {
             objectName: "errorView"
             compact: true
             message: root.model.error
-            retryCallback: function() { root.model.retry() }
+            onRetryRequested: root.model.retry()
         }
     }
     Loader {

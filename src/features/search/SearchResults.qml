@@ -61,6 +61,7 @@ Flickable {
                     LaunchRow {
                         objectName: "launchResult"
                         width: parent.width
+                        onSubscribeToggled: (launch) => SubscriptionsStore.toggleLaunch(launch)
                         launch: model.launch
                         showStatus: true
                     }

@@ -8,7 +8,8 @@ Flickable {
     property var suggestions: []
     // The chip Up and Down have moved to, -1 for none.
     property int highlighted: -1
-    property var chooseCallback: function(text) {}
+    // A suggestion was chosen.
+    signal chosen(string text)
 
     contentHeight: column.height
     boundsBehavior: Flickable.StopAtBounds
@@ -40,7 +41,7 @@ Flickable {
                     label: modelData
                     // The keyboard's choice shows in the selected look.
                     selected: index === root.highlighted
-                    onClicked: root.chooseCallback(chip.modelData)
+                    onClicked: root.chosen(chip.modelData)
 
                     opacity: 0
                     scale: 0.9

@@ -13,7 +13,7 @@ Column {
     padding: 20
     spacing: 14
 
-    SectionHeader { width: column.available; title: "Ближайшие запуски"; actionLabel: "Все"; actionCallback: function() {} }
+    SectionHeader { width: column.available; title: "Ближайшие запуски"; actionLabel: "Все" }
     Row {
         spacing: 8
         FilterPill { label: "Все"; selected: true }

@@ -75,7 +75,7 @@ Item {
         ErrorView {
             objectName: "feedError"
             message: root.feed.error
-            retryCallback: function() { root.feed.retry() }
+            onRetryRequested: root.feed.retry()
         }
     }
 

@@ -46,7 +46,7 @@ Rectangle {
         width: parent.width - 40
         labels: ["Новости", "Прошедшие запуски"]
         selectedIndex: root.tab
-        changeCallback: root.selectTab
+        onTabChosen: (index) => root.selectTab(index)
     }
 
     // A new feed fades in while sliding from 2 % of the width, over the old one fading out;
@@ -114,6 +114,7 @@ Rectangle {
                     property alias record: row.launch
                     id: row
                     objectName: "previousLaunchRow"
+                    onSubscribeToggled: (launch) => SubscriptionsStore.toggleLaunch(launch)
                     showStatus: true
                 }
             }

@@ -8,7 +8,7 @@ FollowableListTab {
 
     property string query
     // Opens the sheet for an agency; the page owns the sheet.
-    property var openAgencyCallback: null
+    signal agencyOpened(var agency)
 
     heading: "Популярные агентства"
     emptyTitle: "Агентств не найдено"
@@ -34,7 +34,7 @@ FollowableListTab {
             agency: entry.agency
             subtitle: SubscriptionViews.agencySubtitle(entry.agency)
             interactive: true
-            onClicked: if (root.openAgencyCallback) root.openAgencyCallback(entry.agency)
+            onClicked: root.agencyOpened(entry.agency)
 
             SubscribeToggle {
                 id: toggle

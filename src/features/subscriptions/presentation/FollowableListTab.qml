@@ -37,7 +37,7 @@ Item {
         visible: !root.listModel.loading && root.listModel.error !== "" && root.listModel.count === 0
         width: parent.width
         message: root.listModel.error
-        retryCallback: function() { root.listModel.retry() }
+        onRetryRequested: root.listModel.retry()
     }
 
     EmptyView {

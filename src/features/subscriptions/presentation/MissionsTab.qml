@@ -50,7 +50,7 @@ Flickable {
                     height: implicitHeight
                     snapshot: followedEntry.snapshot
                     useUtc: SettingsStore.useUtc
-                    unsubscribeCallback: function(id) { SubscriptionsStore.removeLaunch(id) }
+                    onUnsubscribeRequested: (launchId) => SubscriptionsStore.removeLaunch(launchId)
                 }
             }
         }
@@ -72,6 +72,7 @@ Flickable {
                 LaunchRow {
                     id: row
                     objectName: "recommendedRow"
+                    onSubscribeToggled: (launch) => SubscriptionsStore.toggleLaunch(launch)
                     width: parent.width
                     height: implicitHeight
                     launch: recommendedEntry.launch
@@ -99,7 +100,7 @@ Flickable {
             compact: true
             width: column.width
             message: recommendedModel.error
-            retryCallback: function() { recommendedModel.retry() }
+            onRetryRequested: recommendedModel.retry()
         }
         EmptyView {
             objectName: "missionsEmpty"

@@ -11,7 +11,7 @@ Pressable {
     // A followed-launch snapshot: id, title, net, imageUrl, place.
     property var snapshot
     property bool useUtc: false
-    property var unsubscribeCallback: null
+    signal unsubscribeRequested(string launchId)
     property date builtAt: new Date()
     readonly property bool past: !!snapshot && snapshot.net < builtAt
 
@@ -107,7 +107,7 @@ Pressable {
                 subscribed: true
                 accessibleLabel: "Отписаться от " + (root.snapshot ? root.snapshot.title : "")
                 AppToolTip { text: toggle.accessibleLabel; visible: toggle.hovered; delay: 500 }
-                onClicked: if (root.unsubscribeCallback) root.unsubscribeCallback(root.snapshot.id)
+                onClicked: root.unsubscribeRequested(root.snapshot.id)
             }
         }
     }

@@ -63,7 +63,7 @@ Rectangle {
         width: parent.width - 32
         labels: ["Миссии", "Агентства", "Площадки"]
         selectedIndex: root.selectedTab
-        changeCallback: function(index) { root.selectTab(index) }
+        onTabChosen: (index) => root.selectTab(index)
     }
 
     AppTextField {
@@ -141,7 +141,7 @@ Rectangle {
         id: agenciesTab
         AgenciesTab {
             query: root.query
-            openAgencyCallback: function(agency) { agencySheet.show(agency) }
+            onAgencyOpened: (agency) => agencySheet.show(agency)
         }
     }
     Component {

@@ -16,7 +16,7 @@ TestCase {
             property var taps: []
             width: 300
             labels: ["Миссии", "Агентства", "Площадки"]
-            changeCallback: function(index) { taps.push(index); selectedIndex = index }
+            onTabChosen: (index) => { taps.push(index); selectedIndex = index }
         }
     }
 

@@ -16,7 +16,7 @@ TestCase {
             property var taps: []
             width: 200
             labels: ["Обзор", "Таймлайн", "Полезная нагрузка", "О миссии"]
-            changeCallback: function(index) { taps.push(index); selectedIndex = index }
+            onTabChosen: (index) => { taps.push(index); selectedIndex = index }
         }
     }
 

@@ -10,8 +10,8 @@ Rectangle {
     property var launch
     property bool canSubscribe: false
     property bool subscribed: false
-    property var toggleCallback: function() {}
-    property var webcastCallback: function() {}
+    signal subscribeToggled()
+    signal webcastRequested()
     readonly property int kind: launch ? DetailRules.bottomBar(canSubscribe, launch.hasVideo, launch.webcastLive)
                                        : DetailRules.FinishedBar
     readonly property bool live: kind === DetailRules.SubscribeWithLiveBar
@@ -45,7 +45,7 @@ Rectangle {
             implicitWidth: 54
             implicitHeight: 54
             focusRadius: 16
-            onClicked: root.webcastCallback()
+            onClicked: root.webcastRequested()
             Accessible.name: tip
             readonly property string tip: root.live ? "Смотреть эфир" : "Трансляция"
             AppToolTip { text: video.tip; visible: video.hovered; delay: 500 }
@@ -68,7 +68,7 @@ Rectangle {
             visible: root.canSubscribe
             Layout.fillWidth: true
             subscribed: root.subscribed
-            onClicked: root.toggleCallback()
+            onClicked: root.subscribeToggled()
         }
         AppOutlinedButton {
             objectName: "pastButton"
@@ -78,7 +78,7 @@ Rectangle {
             iconSize: 20
             text: root.kind === DetailRules.WatchRecordingBar ? "Смотреть запись" : "Запуск завершён"
             enabled: root.kind === DetailRules.WatchRecordingBar
-            onClicked: root.webcastCallback()
+            onClicked: root.webcastRequested()
         }
     }
 }

@@ -60,6 +60,6 @@ FocusScope {
         detailed: detail.detailed
         loading: detail.loading
         error: detail.error
-        retryCallback: function() { detail.retry() }
+        onRetryRequested: detail.retry()
     }
 }

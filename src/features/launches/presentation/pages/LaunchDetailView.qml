@@ -16,10 +16,10 @@ Rectangle {
     property bool useUtc: SettingsStore.useUtc
     property bool subscribed: !!launch && SubscriptionsStore.launchIds.includes(launch.id)
     property int tab: 0
-    property var retryCallback: function() {}
     // While the opening picture flies in, the header shows no picture of its own.
     property bool headerPictureHidden: false
-    property var backCallback: function() { AppRouter.pop() }
+    // The error view's retry was pressed.
+    signal retryRequested()
     readonly property int phase: DetailRules.phase(!!launch, loading)
     readonly property bool detailsLoading: DetailRules.detailsLoading(detailed, loading)
     // Follows the clock too: at lift-off the open page turns to its past look by itself.
@@ -78,7 +78,7 @@ Rectangle {
                 objectName: "plainBackButton"
                 x: 4
                 anchors.verticalCenter: parent.verticalCenter
-                onClicked: root.backCallback()
+                onClicked: AppRouter.pop()
             }
         }
         SkeletonShimmer {
@@ -106,7 +106,7 @@ Rectangle {
             anchors.fill: parent
             anchors.topMargin: plainBar.height
             message: root.error
-            retryCallback: root.retryCallback
+            onRetryRequested: root.retryRequested()
         }
     }
 
@@ -170,7 +170,7 @@ Rectangle {
                             width: parent.width
                             labels: ["Обзор", "Таймлайн", "Полезная нагрузка", "О миссии"]
                             selectedIndex: root.tab
-                            changeCallback: function(index) { root.tab = index }
+                            onTabChosen: (index) => root.tab = index
                         }
                         Rectangle { width: parent.width; height: 1; color: AppPaletteX.palette.border }
                         Item { width: 1; height: 4 }
@@ -241,7 +241,7 @@ Rectangle {
             iconName: "arrow_back"
             tooltip: "Назад"
             onImage: !root.collapsed
-            onClicked: root.backCallback()
+            onClicked: AppRouter.pop()
         }
         CircleIconButton {
             objectName: "shareButton"
@@ -266,7 +266,7 @@ Rectangle {
         launch: root.launch
         canSubscribe: root.canSubscribe
         subscribed: root.subscribed
-        toggleCallback: root.toggleSubscription
-        webcastCallback: root.openWebcast
+        onSubscribeToggled: root.toggleSubscription()
+        onWebcastRequested: root.openWebcast()
     }
 }

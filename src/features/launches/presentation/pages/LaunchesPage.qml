@@ -29,8 +29,8 @@ FocusScope {
         error: upcoming.error
         selectedAbbrev: chips.selected
         subscribedCount: SubscriptionsStore.launchIds.length
-        selectCallback: function(abbrev) { chips.selected = abbrev }
+        onProviderChosen: (abbrev) => chips.selected = abbrev
         refreshCallback: root.refresh
-        retryCallback: function() { upcoming.retry() }
+        onRetryRequested: upcoming.retry()
     }
 }

@@ -20,10 +20,12 @@ Item {
     property var selectedAbbrev
     property int subscribedCount: 0
     property bool showAll: false
-    // Callbacks set by the page.
-    property var selectCallback: function(abbrev) {}
+    // Pulled down or F5: `refreshCallback(done)` refreshes and calls `done` when it settles.
     property var refreshCallback: function(done) { done() }
-    property var retryCallback: function() {}
+    // What the reader did: chose a provider chip (undefined: all), asked to retry.
+    signal providerChosen(var abbrev)
+    signal retryRequested()
+
     readonly property int launchCount: launches ? launches.count : 0
     readonly property int restCount: Math.max(0, launchCount - 1)
     readonly property int shownCount: LaunchesRules.shownRowCount(restCount, showAll)
@@ -75,7 +77,7 @@ Item {
         label: agency ? agency.shortName : "Все"
         selected: agency ? root.selectedAbbrev === agency.abbrev
                          : (root.selectedAbbrev === undefined || root.selectedAbbrev === null)
-        onClicked: root.selectCallback(agency ? agency.abbrev : undefined)
+        onClicked: root.providerChosen(agency ? agency.abbrev : undefined)
         opacity: 0
         transform: Translate { id: chipShift; x: 0 }
         Component.onCompleted: chipEnter.start()
@@ -159,7 +161,7 @@ Item {
                 bottomPadding: 8
                 title: "Ближайшие запуски"
                 actionLabel: LaunchesRules.sectionActionLabel(root.showAll)
-                actionCallback: function() { root.showAll = !root.showAll }
+                onActionTriggered: root.showAll = !root.showAll
             }
 
             ListView {
@@ -217,7 +219,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.max(implicitHeight, list.height - header.height - 100)
                 message: root.error
-                retryCallback: root.retryCallback
+                onRetryRequested: root.retryRequested()
             }
 
             EmptyView {
@@ -234,7 +236,7 @@ Item {
                         objectName: "resetFilterButton"
                         minimumHeight: 44
                         text: "Сбросить фильтр"
-                        onClicked: root.selectCallback(undefined)
+                        onClicked: root.providerChosen(undefined)
                     }
                 }
             }
@@ -280,6 +282,7 @@ Item {
             width: list.width - 40
             showStatus: false
             heroTag: launch ? LaunchCards.launchHeroTag(launch.id) : ""
+            onSubscribeToggled: (launch) => SubscriptionsStore.toggleLaunch(launch)
             transform: Translate { id: rowShift; y: 0 }
             Component.onCompleted: {
                 if (!launch || root.enteredRows[launch.id])

@@ -10,7 +10,7 @@ Column {
     property bool detailsLoading: false
     property bool useUtc: false
     property int tab: 1
-    property var changeTab: null
+    signal tabChosen(int index)
     // Decided when the screen is built, not on every clock tick.
     property date builtAt
     readonly property int marker: launch ? Webcast.headerMarker(launch, builtAt) : Webcast.RecordingMarker
@@ -86,7 +86,7 @@ Column {
         width: parent.width
         labels: ["Обновления", "О трансляции", "Материалы"]
         selectedIndex: root.tab
-        changeCallback: function(index) { if (root.changeTab) root.changeTab(index) }
+        onTabChosen: (index) => root.tabChosen(index)
     }
 
     // The body changes with the tab and when the detailed record arrives: the new one rises

@@ -42,7 +42,7 @@ Column {
         width: parent.width
         compact: true
         message: news.error
-        retryCallback: function() { news.retry() }
+        onRetryRequested: news.retry()
     }
 
     EmptyView {

@@ -75,7 +75,7 @@ Rectangle {
         width: root.columnWidth - 40
         anchors.verticalCenter: parent.verticalCenter
         message: detail.error !== "" ? detail.error : "Что-то пошло не так. Попробуйте ещё раз."
-        retryCallback: function() { detail.retry() }
+        onRetryRequested: detail.retry()
     }
 
     Flickable {
@@ -100,7 +100,7 @@ Rectangle {
             detailsLoading: root.detailsLoading
             useUtc: SettingsStore.useUtc
             tab: root.tab
-            changeTab: function(index) { root.tab = index }
+            onTabChosen: (index) => root.tab = index
         }
     }
 

@@ -14,8 +14,8 @@ Pressable {
     // the UTC switch rebuild it.
     property bool useUtc: SettingsStore.useUtc
     property bool subscribed: !!launch && SubscriptionsStore.launchIds.includes(launch.id)
-    // The store is read at the tap; the toggle's result is not waited for.
-    property var toggleCallback: function(launch) { SubscriptionsStore.toggleLaunch(launch) }
+    // The toggle was pressed; the list that shows the row follows or unfollows the launch.
+    signal subscribeToggled(var launch)
     // Decided when the row is built (not on every clock tick).
     property bool canSubscribe: false
 
@@ -109,7 +109,7 @@ Pressable {
                 Layout.leftMargin: 10
                 size: 36
                 subscribed: root.subscribed
-                onClicked: if (root.toggleCallback) root.toggleCallback(root.launch)
+                onClicked: root.subscribeToggled(root.launch)
             }
             AppIcon {
                 objectName: "chevron"

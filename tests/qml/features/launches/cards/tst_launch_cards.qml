@@ -121,6 +121,8 @@ TestCase {
         const launch = upcoming[4];
         const row = createTemporaryObject(rowComponent, testCase, { launch: launch });
         const twin = createTemporaryObject(rowComponent, testCase, { launch: launch, y: 200 });
+        // As a list does with its rows' toggles.
+        row.subscribeToggled.connect(function(toggled) { SubscriptionsStore.toggleLaunch(toggled) });
         const toggle = findChild(row, "toggle");
         verify(!toggle.subscribed);
         mouseClick(toggle);
@@ -148,10 +150,10 @@ TestCase {
         compare(findChild(row, "chevron").visible, !data.toggle);
     }
 
-    function test_toggleCallsBackWithTheLaunchAndRowTapDoesNot() {
+    function test_toggleAnnouncesTheLaunchAndRowTapDoesNot() {
         const toggled = [];
-        const row = createTemporaryObject(rowComponent, testCase, {
-            launch: upcoming[4], toggleCallback: function(launch) { toggled.push(launch.id) } });
+        const row = createTemporaryObject(rowComponent, testCase, { launch: upcoming[4] });
+        row.subscribeToggled.connect(function(launch) { toggled.push(launch.id) });
         mouseClick(findChild(row, "toggle"));
         compare(toggled, [upcoming[4].id]);
         compare(AppRouter.location, "/launches");

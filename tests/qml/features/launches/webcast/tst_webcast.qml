@@ -140,8 +140,8 @@ TestCase {
     }
 
     function test_tabsSwitchTheBody() {
-        const body = createTemporaryObject(bodyComponent, testCase,
-                                           { launch: starlink, tab: 1, changeTab: function(index) { body.tab = index } })
+        const body = createTemporaryObject(bodyComponent, testCase, { launch: starlink, tab: 1 })
+        body.tabChosen.connect(function(index) { body.tab = index })
         verify(shown(body, "broadcastStats"))
         mouseClick(findChild(findChild(body, "webcastTabs"), "segment0"))
         compare(body.tab, 0)
