@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     scope.overrideWith(serviceConfigProvider, new ServiceConfig(services.baseUrl(), services.baseUrl()));
     scope.overrideWith(jsonCacheProvider, new JsonCache(store, [&now] { return now; }));
     keepFollowedLaunchesTrue(scope);
-    SubscriptionsNotifier *subscriptions = scope.read(subscriptionsProvider);
+    SubscriptionsStore *subscriptions = scope.read(subscriptionsProvider);
     awaitFuture(scope.read(settingsProvider)->setLeadMinutes(leadMinutes));
 
     const QJsonArray recorded = fixtureObject(QStringLiteral("ll2/upcoming_normal_page1.json")).value(u"results").toArray();

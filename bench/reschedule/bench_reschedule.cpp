@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_reschedule: %s\n", qPrintable(error));
         return 1;
     }
-    await(prefs->setString(SubscriptionsNotifier::storageKey, followedLaunches(launches)));
+    await(prefs->setString(SubscriptionsStore::storageKey, followedLaunches(launches)));
 
     auto facility = std::make_shared<SystemdReminderFacility>(
         dir.filePath(QStringLiteral("units")), std::make_unique<ProcessCommandRunner>(), [](auto...) { return true; });
@@ -110,8 +110,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_reschedule: the stand-in systemctl was not accepted\n");
         return 1;
     }
-    SettingsNotifier settings(prefs.get());
-    SubscriptionsNotifier subscriptions(prefs.get(), &settings, &notifications);
+    SettingsStore settings(prefs.get());
+    SubscriptionsStore subscriptions(prefs.get(), &settings, &notifications);
     // The first change puts every reminder in place; the measured one replaces them all.
     settings.setLeadMinutes(30);
     await(subscriptions.reschedulesSettled());

@@ -184,7 +184,7 @@ class TestConsole : public QObject
     {
         QString error;
         const auto store = PrefsStore::openReadOnly(storePath(), &error);
-        return SubscriptionsState::decode(store->getString(SubscriptionsNotifier::storageKey).value_or(QString())).launches;
+        return SubscriptionsState::decode(store->getString(SubscriptionsStore::storageKey).value_or(QString())).launches;
     }
 
     // Follows the second and third launches of the upcoming list as they are now, and one the
@@ -198,7 +198,7 @@ class TestConsole : public QObject
         followed << SubscribedLaunch{QStringLiteral("missing-launch"), QStringLiteral("Gone"),
                                      QDateTime::currentDateTimeUtc().addDays(3), {}, {}};
         seedStore([&](PrefsStore &store) {
-            store.setString(SubscriptionsNotifier::storageKey, SubscriptionsState{followed, {}, {}}.encode());
+            store.setString(SubscriptionsStore::storageKey, SubscriptionsState{followed, {}, {}}.encode());
         });
         return storedFollowed();
     }
@@ -430,7 +430,7 @@ private slots:
                              QStringLiteral("Плесецк; площадка 43, ПУ-4")},
         };
         seedStore([&](PrefsStore &store) {
-            store.setString(SubscriptionsNotifier::storageKey, followed.encode());
+            store.setString(SubscriptionsStore::storageKey, followed.encode());
             store.setInt(SettingsKeys::leadMinutes, 30);
         });
         QLockFile window(storeLockPath(storePath()));
@@ -564,7 +564,7 @@ private slots:
     {
         seedStore([](PrefsStore &store) {
             const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-1);
-            store.setString(SubscriptionsNotifier::storageKey,
+            store.setString(SubscriptionsStore::storageKey,
                             SubscriptionsState{{{QStringLiteral("flown"), QStringLiteral("Flown"), past, {}, {}}}, {}, {}}.encode());
         });
         const Run result = refreshFollowed();

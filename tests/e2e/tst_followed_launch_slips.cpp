@@ -45,7 +45,7 @@ private slots:
                        });
         app.window()->resize(400, 900);
         LaunchList *upcoming = app.scope().read(upcomingLaunchesProvider);
-        SubscriptionsNotifier *store = app.scope().read(subscriptionsProvider);
+        SubscriptionsStore *store = app.scope().read(subscriptionsProvider);
         app.router()->go(QStringLiteral("/subscriptions"));
         QTRY_VERIFY_WITH_TIMEOUT(upcoming->hasValue() && !upcoming->value()->isEmpty(), 20000);
         const Launch followed = upcoming->value()->first();
@@ -61,7 +61,7 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(store->value().launches.first().net, moved, 20000);
         awaitDone(store->refreshesSettled());
-        QCOMPARE(SubscriptionsState::decode(app.scope().read(prefsProvider)->getString(SubscriptionsNotifier::storageKey).value_or(QString()))
+        QCOMPARE(SubscriptionsState::decode(app.scope().read(prefsProvider)->getString(SubscriptionsStore::storageKey).value_or(QString()))
                      .launches.first()
                      .net,
                  moved);

@@ -97,7 +97,7 @@ private slots:
     {
         QTemporaryDir store;
         AppHarness app(store.path(), m_services.baseUrl());
-        SubscriptionsNotifier *subscriptions = app.scope().read(subscriptionsProvider);
+        SubscriptionsStore *subscriptions = app.scope().read(subscriptionsProvider);
         const Launch first = upcomingLaunch(0, 2);
         const Launch second = upcomingLaunch(1, 3);
         // The service tells the same times, or the window would take its newer ones.

@@ -98,7 +98,7 @@ private slots:
             chooseSubscriptionsTab(app, 0);
             QTRY_COMPARE(app.findAll(QStringLiteral("followedTile")).size(), 2);
             titlesBefore = followedTitles(app);
-            SubscriptionsNotifier *store = app.scope().read(subscriptionsProvider);
+            SubscriptionsStore *store = app.scope().read(subscriptionsProvider);
             agenciesBefore = store->value().agencyIds;
             padsBefore = store->value().padIds;
             QCOMPARE(agenciesBefore, QList<qint64>{agencyId});
@@ -112,7 +112,7 @@ private slots:
             app.router()->go(QStringLiteral("/subscriptions"));
             QTRY_COMPARE(countTagText(app), QStringLiteral("4 подписки"));
             QTRY_COMPARE(followedTitles(app), titlesBefore);
-            SubscriptionsNotifier *store = app.scope().read(subscriptionsProvider);
+            SubscriptionsStore *store = app.scope().read(subscriptionsProvider);
             QCOMPARE(store->value().agencyIds, agenciesBefore);
             QCOMPARE(store->value().padIds, padsBefore);
 

@@ -16,8 +16,8 @@ int exportFollowedLaunches(const QString &storePath, const QString &file)
     if (!opened.store)
         return failWith(error);
     const SubscriptionsState followed = SubscriptionsState::decode(
-        opened.store->getString(SubscriptionsNotifier::storageKey).value_or(QString()));
-    const SettingsNotifier settings(opened.store.get());
+        opened.store->getString(SubscriptionsStore::storageKey).value_or(QString()));
+    const SettingsStore settings(opened.store.get());
     const QList<IcsEvent> events = followedLaunchEvents(followed.sortedLaunches(), settings.leadMinutes());
 
     // Written whole or not at all: a calendar never reads half a file.

@@ -31,7 +31,7 @@ bool _idFilterNotTaken(const QFuture<Paged<Launch>> &answer, const QStringList &
     }
 }
 
-QFuture<RefreshReport> _afterPlanning(SubscriptionsNotifier *subscriptions, QObject *context, RefreshReport report)
+QFuture<RefreshReport> _afterPlanning(SubscriptionsStore *subscriptions, QObject *context, RefreshReport report)
 {
     // A timer that cannot be written leaves the report as it is: the next window start tries again.
     return subscriptions->planRefresh().onFailed([] {}).then(context, [report] { return report; });
@@ -53,7 +53,7 @@ std::optional<RefreshReport> _failureOf(const QFuture<Paged<Launch>> &answer)
 
 QFuture<RefreshReport> refreshFollowedLaunches(ProviderScope &scope, QObject *context)
 {
-    SubscriptionsNotifier *subscriptions = scope.read(subscriptionsProvider);
+    SubscriptionsStore *subscriptions = scope.read(subscriptionsProvider);
     LaunchApi *api = scope.read(launchApiProvider);
     ApiClient *client = scope.read(apiClientProvider);
     const JsonCache *cache = scope.read(jsonCacheProvider);

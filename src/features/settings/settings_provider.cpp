@@ -17,14 +17,14 @@ SettingsState _stored(const PrefsStore &prefs)
 }
 } // namespace
 
-SettingsNotifier::SettingsNotifier(PrefsStore *prefs, QObject *parent)
+SettingsStore::SettingsStore(PrefsStore *prefs, QObject *parent)
     : WatchTracker(parent)
     , m_prefs(prefs)
     , m_value(_stored(*prefs))
 {
 }
 
-void SettingsNotifier::replace(const SettingsState &next)
+void SettingsStore::replace(const SettingsState &next)
 {
     const SettingsState previous = std::exchange(m_value, next);
     if (previous.themeMode != next.themeMode)
@@ -41,25 +41,25 @@ void SettingsNotifier::replace(const SettingsState &next)
     emit valueReplaced(previous, next);
 }
 
-QFuture<void> SettingsNotifier::setThemeMode(SettingsState::ThemeMode mode)
+QFuture<void> SettingsStore::setThemeMode(SettingsState::ThemeMode mode)
 {
     replace(m_value.copyWith({.themeMode = mode}));
     return m_prefs->setString(SettingsKeys::theme, SettingsState::themeModeName(mode));
 }
 
-QFuture<void> SettingsNotifier::setUseUtc(bool value)
+QFuture<void> SettingsStore::setUseUtc(bool value)
 {
     replace(m_value.copyWith({.useUtc = value}));
     return m_prefs->setBool(SettingsKeys::useUtc, value);
 }
 
-QFuture<void> SettingsNotifier::setNotificationsEnabled(bool value)
+QFuture<void> SettingsStore::setNotificationsEnabled(bool value)
 {
     replace(m_value.copyWith({.notificationsEnabled = value}));
     return m_prefs->setBool(SettingsKeys::notifications, value);
 }
 
-QFuture<void> SettingsNotifier::setLeadMinutes(int minutes)
+QFuture<void> SettingsStore::setLeadMinutes(int minutes)
 {
     replace(m_value.copyWith({.leadMinutes = minutes}));
     return m_prefs->setInt(SettingsKeys::leadMinutes, minutes);

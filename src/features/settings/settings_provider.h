@@ -10,7 +10,7 @@
 // The settings store: holds the current SettingsState, built once from the preferences store,
 // and changes it only through the four setters. Each setter replaces the value first (watchers
 // see it at once) and then writes its one key; the returned future completes with the write.
-class SettingsNotifier : public WatchTracker
+class SettingsStore : public WatchTracker
 {
     Q_OBJECT
     Q_PROPERTY(SettingsState value READ value NOTIFY valueChanged)
@@ -19,7 +19,7 @@ class SettingsNotifier : public WatchTracker
     Q_PROPERTY(int leadMinutes READ leadMinutes NOTIFY leadMinutesChanged)
     Q_PROPERTY(bool useUtc READ useUtc NOTIFY useUtcChanged)
 public:
-    explicit SettingsNotifier(PrefsStore *prefs, QObject *parent = nullptr);
+    explicit SettingsStore(PrefsStore *prefs, QObject *parent = nullptr);
 
     const SettingsState &value() const { return m_value; }
     SettingsState::ThemeMode themeMode() const { return m_value.themeMode; }
@@ -55,6 +55,6 @@ private:
     SettingsState m_value;
 };
 
-inline const Provider<SettingsNotifier> settingsProvider{"settingsProvider", [](ProviderScope &scope) {
-    return new SettingsNotifier(scope.read(prefsProvider));
+inline const Provider<SettingsStore> settingsProvider{"settingsProvider", [](ProviderScope &scope) {
+    return new SettingsStore(scope.read(prefsProvider));
 }};

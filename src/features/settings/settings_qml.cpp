@@ -5,9 +5,9 @@
 
 #include <QQmlEngine>
 
-SettingsNotifier *SettingsNotifierForeign::create(QQmlEngine *engine, QJSEngine *)
+SettingsStore *SettingsStoreForeign::create(QQmlEngine *engine, QJSEngine *)
 {
-    SettingsNotifier *store = engineScope(engine).read(settingsProvider);
+    SettingsStore *store = engineScope(engine).read(settingsProvider);
     // The scope owns it; the engine only borrows it.
     QJSEngine::setObjectOwnership(store, QJSEngine::CppOwnership);
     return store;

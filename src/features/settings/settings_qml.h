@@ -8,11 +8,11 @@ class QJSEngine;
 class QQmlEngine;
 
 // The settings store of the engine's scope, for QML: `SettingsStore.useUtc`, `SettingsStore.setUseUtc(true)`.
-struct SettingsNotifierForeign {
+struct SettingsStoreForeign {
     Q_GADGET
-    QML_FOREIGN(SettingsNotifier)
+    QML_FOREIGN(SettingsStore)
     QML_NAMED_ELEMENT(SettingsStore)
     QML_SINGLETON
 public:
-    static SettingsNotifier *create(QQmlEngine *engine, QJSEngine *);
+    static SettingsStore *create(QQmlEngine *engine, QJSEngine *);
 };

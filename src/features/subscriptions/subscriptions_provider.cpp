@@ -31,7 +31,7 @@ QVariantList _numbers(const QList<qint64> &ids)
 }
 } // namespace
 
-SubscriptionsNotifier::SubscriptionsNotifier(PrefsStore *prefs, SettingsNotifier *settings,
+SubscriptionsStore::SubscriptionsStore(PrefsStore *prefs, SettingsStore *settings,
                                              NotificationService *notifications, QObject *parent)
     : WatchTracker(parent)
     , m_prefs(prefs)
@@ -42,10 +42,10 @@ SubscriptionsNotifier::SubscriptionsNotifier(PrefsStore *prefs, SettingsNotifier
     , m_refreshTail(_done())
     , m_rescheduleTail(_done())
 {
-    connect(settings, &SettingsNotifier::valueReplaced, this, &SubscriptionsNotifier::onSettingsReplaced);
+    connect(settings, &SettingsStore::valueReplaced, this, &SubscriptionsStore::onSettingsReplaced);
 }
 
-void SubscriptionsNotifier::replace(const SubscriptionsState &next)
+void SubscriptionsStore::replace(const SubscriptionsState &next)
 {
     const SubscriptionsState previous = std::exchange(m_value, next);
     if (previous.launches != next.launches)
@@ -59,12 +59,12 @@ void SubscriptionsNotifier::replace(const SubscriptionsState &next)
     emit changed();
 }
 
-QFuture<void> SubscriptionsNotifier::persist()
+QFuture<void> SubscriptionsStore::persist()
 {
     return m_prefs->setString(storageKey, m_value.encode());
 }
 
-QFuture<bool> SubscriptionsNotifier::toggleLaunch(const Launch &launch)
+QFuture<bool> SubscriptionsStore::toggleLaunch(const Launch &launch)
 {
     const QString id = launch.id();
     const bool subscribe = !m_value.hasLaunch(id);
@@ -97,7 +97,7 @@ QFuture<bool> SubscriptionsNotifier::toggleLaunch(const Launch &launch)
         });
 }
 
-QFuture<void> SubscriptionsNotifier::schedule(const SubscribedLaunch &snapshot)
+QFuture<void> SubscriptionsStore::schedule(const SubscribedLaunch &snapshot)
 {
     const SettingsState settings = m_settings->value();
     if (!settings.notificationsEnabled)
@@ -109,7 +109,7 @@ QFuture<void> SubscriptionsNotifier::schedule(const SubscribedLaunch &snapshot)
         .unwrap();
 }
 
-QFuture<void> SubscriptionsNotifier::removeLaunch(const QString &id)
+QFuture<void> SubscriptionsStore::removeLaunch(const QString &id)
 {
     QList<SubscribedLaunch> launches = m_value.launches;
     launches.removeIf([&](const SubscribedLaunch &l) { return l.id == id; });
@@ -127,7 +127,7 @@ QFuture<void> SubscriptionsNotifier::removeLaunch(const QString &id)
         .unwrap();
 }
 
-QFuture<void> SubscriptionsNotifier::rememberStatuses(const FollowedStatuses::Map &statuses)
+QFuture<void> SubscriptionsStore::rememberStatuses(const FollowedStatuses::Map &statuses)
 {
     if (statuses == m_statuses)
         return _done();
@@ -135,7 +135,7 @@ QFuture<void> SubscriptionsNotifier::rememberStatuses(const FollowedStatuses::Ma
     return m_prefs->setString(FollowedStatuses::storageKey, FollowedStatuses::encode(statuses));
 }
 
-void SubscriptionsNotifier::refreshLaunches(const QList<Launch> &records)
+void SubscriptionsStore::refreshLaunches(const QList<Launch> &records)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const SettingsState settings = m_settings->value();
@@ -180,7 +180,7 @@ void SubscriptionsNotifier::refreshLaunches(const QList<Launch> &records)
                         .unwrap();
 }
 
-QFuture<void> SubscriptionsNotifier::moveReminders(const QList<LaunchReminderRequest> &moved)
+QFuture<void> SubscriptionsStore::moveReminders(const QList<LaunchReminderRequest> &moved)
 {
     // The old reminder goes first, whether or not the new time is still ahead: a reminder never
     // fires at a time known to be wrong.
@@ -209,7 +209,7 @@ QFuture<void> SubscriptionsNotifier::moveReminders(const QList<LaunchReminderReq
         .unwrap();
 }
 
-QFuture<void> SubscriptionsNotifier::showNotices(const QList<LaunchChangeNotice> &notices)
+QFuture<void> SubscriptionsStore::showNotices(const QList<LaunchChangeNotice> &notices)
 {
     // A notice the desktop could not show is not shown again: the change it told of is kept.
     QFuture<void> shown = _done();
@@ -222,7 +222,7 @@ QFuture<void> SubscriptionsNotifier::showNotices(const QList<LaunchChangeNotice>
     return shown;
 }
 
-QFuture<void> SubscriptionsNotifier::refreshesSettled()
+QFuture<void> SubscriptionsStore::refreshesSettled()
 {
     auto settled = std::make_shared<QPromise<void>>();
     settled->start();
@@ -230,7 +230,7 @@ QFuture<void> SubscriptionsNotifier::refreshesSettled()
     return settled->future();
 }
 
-void SubscriptionsNotifier::settleWhenRefreshed(const std::shared_ptr<QPromise<void>> &settled)
+void SubscriptionsStore::settleWhenRefreshed(const std::shared_ptr<QPromise<void>> &settled)
 {
     // Watched, not continued: the tail's one continuation belongs to the next refresh.
     auto *watcher = new QFutureWatcher<void>(this);
@@ -244,32 +244,32 @@ void SubscriptionsNotifier::settleWhenRefreshed(const std::shared_ptr<QPromise<v
     watcher->setFuture(m_refreshTail);
 }
 
-QFuture<void> SubscriptionsNotifier::planRefresh()
+QFuture<void> SubscriptionsStore::planRefresh()
 {
     return m_notifications->setRefreshSchedule(RefreshCadence::schedule(m_value.launches, QDateTime::currentDateTimeUtc()));
 }
 
-QFuture<bool> SubscriptionsNotifier::toggleAgency(qint64 id)
+QFuture<bool> SubscriptionsStore::toggleAgency(qint64 id)
 {
     bool added = false;
     replace(m_value.copyWith({.agencyIds = _toggled(m_value.agencyIds, id, &added)}));
     return persist().then([added] { return added; });
 }
 
-QFuture<bool> SubscriptionsNotifier::togglePad(qint64 id)
+QFuture<bool> SubscriptionsStore::togglePad(qint64 id)
 {
     bool added = false;
     replace(m_value.copyWith({.padIds = _toggled(m_value.padIds, id, &added)}));
     return persist().then([added] { return added; });
 }
 
-void SubscriptionsNotifier::onSettingsReplaced(const SettingsState &previous, const SettingsState &next)
+void SubscriptionsStore::onSettingsReplaced(const SettingsState &previous, const SettingsState &next)
 {
     if (previous.leadMinutes != next.leadMinutes || previous.notificationsEnabled != next.notificationsEnabled)
         rescheduleAll(next);
 }
 
-void SubscriptionsNotifier::rescheduleAll(const SettingsState &settings)
+void SubscriptionsStore::rescheduleAll(const SettingsState &settings)
 {
     // Detached: failures reach nobody, and the next run starts whether this one failed or not.
     const quint64 generation = ++m_rescheduleGeneration;
@@ -278,7 +278,7 @@ void SubscriptionsNotifier::rescheduleAll(const SettingsState &settings)
                            .unwrap();
 }
 
-QFuture<void> SubscriptionsNotifier::runReschedule(const SettingsState &settings, quint64 generation)
+QFuture<void> SubscriptionsStore::runReschedule(const SettingsState &settings, quint64 generation)
 {
     if (generation != m_rescheduleGeneration)
         return _done();
@@ -300,7 +300,7 @@ QFuture<void> SubscriptionsNotifier::runReschedule(const SettingsState &settings
         .unwrap();
 }
 
-QStringList SubscriptionsNotifier::launchIds() const
+QStringList SubscriptionsStore::launchIds() const
 {
     QStringList ids;
     for (const SubscribedLaunch &launch : m_value.launches)
@@ -308,17 +308,17 @@ QStringList SubscriptionsNotifier::launchIds() const
     return ids;
 }
 
-QVariantList SubscriptionsNotifier::agencyIdsForQml() const
+QVariantList SubscriptionsStore::agencyIdsForQml() const
 {
     return _numbers(m_value.agencyIds);
 }
 
-QVariantList SubscriptionsNotifier::padIdsForQml() const
+QVariantList SubscriptionsStore::padIdsForQml() const
 {
     return _numbers(m_value.padIds);
 }
 
-QVariantList SubscriptionsNotifier::sortedLaunchesForQml() const
+QVariantList SubscriptionsStore::sortedLaunchesForQml() const
 {
     return variantListOf(m_value.sortedLaunches());
 }

@@ -22,7 +22,7 @@
 //
 // QML binds to the list properties (`launchIds.includes(id)` follows changes); the has…()
 // functions are for one-off reads.
-class SubscriptionsNotifier : public WatchTracker
+class SubscriptionsStore : public WatchTracker
 {
     Q_OBJECT
     Q_PROPERTY(QStringList launchIds READ launchIds NOTIFY launchesChanged)
@@ -36,7 +36,7 @@ class SubscriptionsNotifier : public WatchTracker
 public:
     static inline const QString storageKey = QStringLiteral("subscriptions.v1");
 
-    SubscriptionsNotifier(PrefsStore *prefs, SettingsNotifier *settings, NotificationService *notifications,
+    SubscriptionsStore(PrefsStore *prefs, SettingsStore *settings, NotificationService *notifications,
                           QObject *parent = nullptr);
 
     const SubscriptionsState &value() const { return m_value; }
@@ -99,7 +99,7 @@ private:
     QFuture<void> runReschedule(const SettingsState &settings, quint64 generation);
 
     PrefsStore *const m_prefs;
-    SettingsNotifier *const m_settings;
+    SettingsStore *const m_settings;
     NotificationService *const m_notifications;
     SubscriptionsState m_value;
     FollowedStatuses::Map m_statuses;
@@ -111,7 +111,7 @@ private:
     quint64 m_rescheduleGeneration = 0;
 };
 
-inline const Provider<SubscriptionsNotifier> subscriptionsProvider{"subscriptionsProvider", [](ProviderScope &scope) {
-    return new SubscriptionsNotifier(scope.read(prefsProvider), scope.read(settingsProvider),
+inline const Provider<SubscriptionsStore> subscriptionsProvider{"subscriptionsProvider", [](ProviderScope &scope) {
+    return new SubscriptionsStore(scope.read(prefsProvider), scope.read(settingsProvider),
                                      scope.read(notificationServiceProvider));
 }};

@@ -5,9 +5,9 @@
 
 #include <QQmlEngine>
 
-SubscriptionsNotifier *SubscriptionsNotifierForeign::create(QQmlEngine *engine, QJSEngine *)
+SubscriptionsStore *SubscriptionsStoreForeign::create(QQmlEngine *engine, QJSEngine *)
 {
-    SubscriptionsNotifier *store = engineScope(engine).read(subscriptionsProvider);
+    SubscriptionsStore *store = engineScope(engine).read(subscriptionsProvider);
     // The scope owns it; the engine only borrows it.
     QJSEngine::setObjectOwnership(store, QJSEngine::CppOwnership);
     return store;

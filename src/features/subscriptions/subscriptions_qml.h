@@ -8,11 +8,11 @@ class QJSEngine;
 class QQmlEngine;
 
 // The subscriptions store of the engine's scope, for QML: `SubscriptionsStore.launchIds`, `SubscriptionsStore.toggleLaunch(launch)`.
-struct SubscriptionsNotifierForeign {
+struct SubscriptionsStoreForeign {
     Q_GADGET
-    QML_FOREIGN(SubscriptionsNotifier)
+    QML_FOREIGN(SubscriptionsStore)
     QML_NAMED_ELEMENT(SubscriptionsStore)
     QML_SINGLETON
 public:
-    static SubscriptionsNotifier *create(QQmlEngine *engine, QJSEngine *);
+    static SubscriptionsStore *create(QQmlEngine *engine, QJSEngine *);
 };

@@ -62,7 +62,7 @@ private slots:
 
     void firstStartWithAnEmptyStoreGivesTheDefaults()
     {
-        SettingsNotifier *settings = m_scope.read(settingsProvider);
+        SettingsStore *settings = m_scope.read(settingsProvider);
         QCOMPARE(settings->themeMode(), SettingsState::ThemeMode::System);
         QCOMPARE(m_scope.read(subscriptionsProvider)->total(), 0);
     }
@@ -77,7 +77,7 @@ private slots:
         auto *theme = engine.singletonInstance<AppPaletteX *>(qmlTypeId("Lumavere", 1, 0, "AppPaletteX"));
         QVERIFY(theme);
 
-        SettingsNotifier *settings = m_scope.read(settingsProvider);
+        SettingsStore *settings = m_scope.read(settingsProvider);
         settings->setThemeMode(SettingsState::ThemeMode::Dark);
         QTRY_VERIFY(theme->dark());
         settings->setThemeMode(SettingsState::ThemeMode::Light);

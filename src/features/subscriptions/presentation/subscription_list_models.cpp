@@ -24,7 +24,7 @@ ListFeed arrangedFeed(AsyncProvider<QList<Record>> *list, SubscribedListing *lis
 }
 } // namespace
 
-SubscriptionsNotifier *SubscribedListModel::subscriptionsIn(ProviderScope &scope)
+SubscriptionsStore *SubscribedListModel::subscriptionsIn(ProviderScope &scope)
 {
     if (!m_subscriptions)
         m_subscriptions = scope.read(subscriptionsProvider);
@@ -41,7 +41,7 @@ SubscribedListing *SubscribedListModel::listingOver(WatchTracker *list)
 
 ListFeed FollowedLaunchesModel::feedIn(ProviderScope &scope)
 {
-    SubscriptionsNotifier *subscriptions = subscriptionsIn(scope);
+    SubscriptionsStore *subscriptions = subscriptionsIn(scope);
     return {nullptr, listingOver(nullptr), [this, subscriptions] {
                 return listRowsOf(SubscriptionSearch::followedLaunches(subscriptions->value(), query()),
                                   [](const SubscribedLaunch &snapshot) { return snapshot.id; });
@@ -50,7 +50,7 @@ ListFeed FollowedLaunchesModel::feedIn(ProviderScope &scope)
 
 ListFeed RecommendedLaunchesModel::feedIn(ProviderScope &scope)
 {
-    SubscriptionsNotifier *subscriptions = subscriptionsIn(scope);
+    SubscriptionsStore *subscriptions = subscriptionsIn(scope);
     AsyncProvider<QList<Launch>> *upcoming = scope.read(upcomingLaunchesProvider);
     return arrangedFeed(
         upcoming, listingOver(upcoming),
@@ -62,7 +62,7 @@ ListFeed RecommendedLaunchesModel::feedIn(ProviderScope &scope)
 
 ListFeed FollowableAgenciesModel::feedIn(ProviderScope &scope)
 {
-    SubscriptionsNotifier *subscriptions = subscriptionsIn(scope);
+    SubscriptionsStore *subscriptions = subscriptionsIn(scope);
     AsyncProvider<QList<Agency>> *agencies = scope.read(featuredAgenciesProvider);
     return arrangedFeed(
         agencies, listingOver(agencies),
@@ -74,7 +74,7 @@ ListFeed FollowableAgenciesModel::feedIn(ProviderScope &scope)
 
 ListFeed FollowablePadsModel::feedIn(ProviderScope &scope)
 {
-    SubscriptionsNotifier *subscriptions = subscriptionsIn(scope);
+    SubscriptionsStore *subscriptions = subscriptionsIn(scope);
     AsyncProvider<QList<Pad>> *pads = scope.read(activePadsProvider);
     return arrangedFeed(
         pads, listingOver(pads),

@@ -3,7 +3,7 @@
 #include "core/qml/query_list_model.h"
 
 class SubscribedListing;
-class SubscriptionsNotifier;
+class SubscriptionsStore;
 
 // The lists of the subscriptions screen, each narrowed by `query` and kept in step with what
 // the user follows:
@@ -17,11 +17,11 @@ public:
     using QueryListModel::QueryListModel;
 
 protected:
-    SubscriptionsNotifier *subscriptionsIn(ProviderScope &scope);
+    SubscriptionsStore *subscriptionsIn(ProviderScope &scope);
     SubscribedListing *listingOver(WatchTracker *list);
 
 private:
-    SubscriptionsNotifier *m_subscriptions = nullptr;
+    SubscriptionsStore *m_subscriptions = nullptr;
     SubscribedListing *m_listing = nullptr;
 };
 

@@ -4,7 +4,7 @@
 
 #include <QUrl>
 
-FollowedRecords::FollowedRecords(ApiClient *api, SubscriptionsNotifier *subscriptions, QObject *parent)
+FollowedRecords::FollowedRecords(ApiClient *api, SubscriptionsStore *subscriptions, QObject *parent)
     : QObject(parent)
 {
     connect(api, &ApiClient::fetched, this, [subscriptions](const QString &address, const QJsonObject &body) {

@@ -15,7 +15,7 @@ class FollowedRecords : public QObject
 {
     Q_OBJECT
 public:
-    FollowedRecords(ApiClient *api, SubscriptionsNotifier *subscriptions, QObject *parent = nullptr);
+    FollowedRecords(ApiClient *api, SubscriptionsStore *subscriptions, QObject *parent = nullptr);
 
     // The launch records in an answer of the launch service for `address`: the "results" of a
     // list, or the launch itself; none for any other answer.

@@ -30,7 +30,7 @@ private slots:
     void firstStartGivesTheDefaults()
     {
         auto prefs = openPrefs();
-        SettingsNotifier settings(prefs.get());
+        SettingsStore settings(prefs.get());
         QCOMPARE(settings.value(), SettingsState{});
         QCOMPARE(settings.themeMode(), ThemeMode::System);
         QVERIFY(settings.notificationsEnabled());
@@ -58,7 +58,7 @@ private slots:
         QFETCH(ThemeMode, mode);
         auto prefs = openPrefs();
         awaitDone(prefs->setString(SettingsKeys::theme, stored));
-        QCOMPARE(SettingsNotifier(prefs.get()).themeMode(), mode);
+        QCOMPARE(SettingsStore(prefs.get()).themeMode(), mode);
     }
 
     void theWindowIsDarkInTheDarkModeOrOnADarkDesktop_data()
@@ -85,15 +85,15 @@ private slots:
         auto prefs = openPrefs();
         awaitDone(prefs->setString(SettingsKeys::leadMinutes, QStringLiteral("30")));
         awaitDone(prefs->setInt(SettingsKeys::notifications, 0));
-        QCOMPARE(SettingsNotifier(prefs.get()).value(), SettingsState{});
+        QCOMPARE(SettingsStore(prefs.get()).value(), SettingsState{});
     }
 
     void settersReplaceTheValueThenWriteTheirKey()
     {
         auto prefs = openPrefs();
-        SettingsNotifier settings(prefs.get());
+        SettingsStore settings(prefs.get());
         int leadSeenByWatcher = 0;
-        connect(&settings, &SettingsNotifier::changed, this, [&] { leadSeenByWatcher = settings.leadMinutes(); });
+        connect(&settings, &SettingsStore::changed, this, [&] { leadSeenByWatcher = settings.leadMinutes(); });
         QFuture<void> write = settings.setLeadMinutes(45);
         QCOMPARE(leadSeenByWatcher, 45);
         awaitDone(write);
@@ -111,13 +111,13 @@ private slots:
         expected.notificationsEnabled = false;
         expected.leadMinutes = 45;
         expected.useUtc = true;
-        QCOMPARE(SettingsNotifier(prefs.get()).value(), expected);
+        QCOMPARE(SettingsStore(prefs.get()).value(), expected);
     }
 
     void aSetterTouchesOnlyItsOwnKey()
     {
         auto prefs = openPrefs();
-        SettingsNotifier settings(prefs.get());
+        SettingsStore settings(prefs.get());
         awaitDone(settings.setUseUtc(true));
         QCOMPARE(prefs->keys(), QStringList{SettingsKeys::useUtc});
     }
@@ -126,8 +126,8 @@ private slots:
     {
         auto prefs = openPrefs();
         awaitDone(prefs->setBool(SettingsKeys::useUtc, true));
-        SettingsNotifier settings(prefs.get());
-        QSignalSpy replaced(&settings, &SettingsNotifier::valueReplaced);
+        SettingsStore settings(prefs.get());
+        QSignalSpy replaced(&settings, &SettingsStore::valueReplaced);
         awaitDone(prefs->remove(SettingsKeys::useUtc));
         awaitDone(settings.setUseUtc(true));
         QCOMPARE(replaced.size(), 1);

@@ -33,8 +33,8 @@ class TestSubscriptionsStore : public QObject
     std::unique_ptr<PrefsStore> m_prefs;
     std::shared_ptr<FakeReminderFacility> m_facility;
     std::unique_ptr<NotificationService> m_notifications;
-    std::unique_ptr<SettingsNotifier> m_settings;
-    std::unique_ptr<SubscriptionsNotifier> m_store;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<SubscriptionsStore> m_store;
     const QDateTime m_tomorrow = QDateTime::currentDateTimeUtc().addDays(1);
 
     void openStores(const std::optional<QString> &stored = std::nullopt)
@@ -43,14 +43,14 @@ class TestSubscriptionsStore : public QObject
         m_prefs = PrefsStore::open(m_dir.filePath(QStringLiteral("prefs.sqlite3")), &error);
         QVERIFY2(m_prefs, qPrintable(error));
         if (stored)
-            awaitDone(m_prefs->setString(SubscriptionsNotifier::storageKey, *stored));
+            awaitDone(m_prefs->setString(SubscriptionsStore::storageKey, *stored));
         m_facility = std::make_shared<FakeReminderFacility>();
         m_notifications = std::make_unique<NotificationService>(m_facility);
-        m_settings = std::make_unique<SettingsNotifier>(m_prefs.get());
-        m_store = std::make_unique<SubscriptionsNotifier>(m_prefs.get(), m_settings.get(), m_notifications.get());
+        m_settings = std::make_unique<SettingsStore>(m_prefs.get());
+        m_store = std::make_unique<SubscriptionsStore>(m_prefs.get(), m_settings.get(), m_notifications.get());
     }
 
-    QString stored() const { return m_prefs->getString(SubscriptionsNotifier::storageKey).value_or(QString()); }
+    QString stored() const { return m_prefs->getString(SubscriptionsStore::storageKey).value_or(QString()); }
     QStringList storedLaunchIds() const
     {
         QStringList ids;
@@ -119,7 +119,7 @@ private slots:
     void theValueChangesBeforeTheWrite()
     {
         bool followedWhenNotified = false;
-        connect(m_store.get(), &SubscriptionsNotifier::changed, this,
+        connect(m_store.get(), &SubscriptionsStore::changed, this,
                 [&] { followedWhenNotified = m_store->hasLaunch(QStringLiteral("a")) && stored().isEmpty(); });
         awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("a"), m_tomorrow)));
         QVERIFY(followedWhenNotified);
@@ -301,7 +301,7 @@ private slots:
         awaitDone(m_store->toggleLaunch(_launch(QStringLiteral("b"), m_tomorrow)));
         m_facility->log.clear();
         const QDateTime moved = m_tomorrow.addSecs(3 * 3600);
-        QSignalSpy changed(m_store.get(), &SubscriptionsNotifier::launchesChanged);
+        QSignalSpy changed(m_store.get(), &SubscriptionsStore::launchesChanged);
         for (int i = 0; i < 2; ++i) // the same answer twice: one change, told once
             m_store->refreshLaunches({_launch(QStringLiteral("a"), moved), _launch(QStringLiteral("b"), m_tomorrow),
                                       _launch(QStringLiteral("not followed"), moved)});
@@ -318,7 +318,7 @@ private slots:
 
         // A store opened afterwards (the next run) knows the change and tells nothing again.
         const qsizetype shown = m_facility->shown.size();
-        m_store = std::make_unique<SubscriptionsNotifier>(m_prefs.get(), m_settings.get(), m_notifications.get());
+        m_store = std::make_unique<SubscriptionsStore>(m_prefs.get(), m_settings.get(), m_notifications.get());
         m_store->refreshLaunches({_launch(QStringLiteral("a"), moved)});
         awaitDone(m_store->refreshesSettled());
         QCOMPARE(m_facility->shown.size(), shown);
