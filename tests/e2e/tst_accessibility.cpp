@@ -193,10 +193,7 @@ private slots:
         if (!page)
             return;
         verifyNothingTicksAloud();
-        for (int tab = 0; tab < 4; ++tab) {
-            page->setProperty("tab", tab);
-            verifyEveryControlNamed();
-        }
+        visitTabs(page, 4, [this] { verifyEveryControlNamed(); });
         closePage(*m_app, QStringLiteral("launchDetailPage"));
     }
 
@@ -206,10 +203,7 @@ private slots:
         openDetailedWebcastPage(*m_app, starlinkId, page);
         if (!page)
             return;
-        for (int tab = 0; tab < 3; ++tab) {
-            page->setProperty("tab", tab);
-            verifyEveryControlNamed();
-        }
+        visitTabs(page, 3, [this] { verifyEveryControlNamed(); });
         closePage(*m_app, QStringLiteral("webcastScroller"));
     }
 

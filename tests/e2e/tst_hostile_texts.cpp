@@ -95,10 +95,7 @@ private slots:
         openDetailedLaunchPage(*m_app, starlinkId, page);
         if (!page)
             return;
-        for (int tab = 0; tab < 4; ++tab) {
-            page->setProperty("tab", tab);
-            verifyShownAsWritten();
-        }
+        visitTabs(page, 4, [this] { verifyShownAsWritten(); });
         closePage(*m_app, QStringLiteral("launchDetailPage"));
     }
 
@@ -108,10 +105,7 @@ private slots:
         openDetailedWebcastPage(*m_app, starlinkId, page);
         if (!page)
             return;
-        for (int tab = 0; tab < 3; ++tab) {
-            page->setProperty("tab", tab);
-            verifyShownAsWritten();
-        }
+        visitTabs(page, 3, [this] { verifyShownAsWritten(); });
         closePage(*m_app, QStringLiteral("webcastScroller"));
     }
 

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 // Steps of a walk through the whole window that several journeys take.
 
 // A click on tab `index` of the `count` tabs of the strip named "tabs" (the Subscriptions tabs).
@@ -42,4 +44,13 @@ inline void closePage(const AppHarness &app, const QString &objectName)
 {
     app.router()->pop();
     QTRY_VERIFY(!app.find(objectName));
+}
+
+// Shows each of the `count` tabs of `page` in turn (its `tab` property) and runs `check` on each.
+inline void visitTabs(QQuickItem *page, int count, const std::function<void()> &check)
+{
+    for (int tab = 0; tab < count; ++tab) {
+        page->setProperty("tab", tab);
+        check();
+    }
 }
