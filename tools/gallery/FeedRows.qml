@@ -13,7 +13,7 @@ QtObject {
         list.refreshing = false;
         list.error = error;
         list.count = list.length;
-        list.refresh = function(onSettled) { onSettled(); };
+        list.refresh = function() {};
         list.retry = function() {};
         return list;
     }

@@ -2,24 +2,31 @@ import QtQuick
 import Lumavere
 
 // Pull-to-refresh for a Flickable: pulling (touch, touchpad or mouse drag) more than
-// `threshold` past the top and letting go calls `refreshCallback(done)`; the spinner turns
-// until `done()` is called. Place it as a sibling of the flickable, over it.
+// `threshold` past the top and letting go emits `refreshRequested`; the spinner turns while
+// the owner is `busy` with it. Place it as a sibling of the flickable, over it.
 Item {
     id: root
 
     property Flickable flickable
-    property var refreshCallback: null
+    // The refresh under way, as the owner knows it (a list model's `refreshing`).
+    property bool busy: false
     property real threshold: 72
     property bool running: false
     // How far the content stands below its top (a list's top may lie above zero, under its header).
     readonly property real pull: flickable ? Math.max(0, flickable.originY - flickable.contentY) : 0
 
+    signal refreshRequested()
+
     function start() {
-        if (running || typeof refreshCallback !== "function")
+        if (running)
             return;
         running = true;
-        refreshCallback(function() { root.running = false });
+        refreshRequested();
+        // Nothing was started, or it settled at once.
+        if (!busy)
+            running = false;
     }
+    onBusyChanged: if (!busy) running = false
 
     height: 40
     anchors.horizontalCenter: flickable ? flickable.horizontalCenter : undefined

@@ -1,24 +1,30 @@
 import QtQuick
 import Lumavere
 
-// A list that refreshes when pulled down past its top: a spinner in the primary
-// colour turns until the refresh settles. `refreshCallback(onSettled)` starts the
-// refresh and calls onSettled when it is done; `refresh()` does the same from the
-// keyboard (F5). A short list can be pulled too.
+// A list that refreshes when pulled down past its top: it emits `refreshRequested`, and a
+// spinner in the primary colour turns while the owner is `busy` with it; `refresh()` does the
+// same from the keyboard (F5). A short list can be pulled too.
 ListView {
     id: root
 
-    property var refreshCallback: null
+    // The refresh under way, as the owner knows it (a list model's `refreshing`).
+    property bool busy: false
     // How far past the top a pull must go to refresh.
     property real pullThreshold: 72
     readonly property bool refreshing: spinner.turning
 
+    signal refreshRequested()
+
     function refresh() {
-        if (spinner.turning || typeof refreshCallback !== "function")
+        if (spinner.turning)
             return;
         spinner.turning = true;
-        refreshCallback(function() { spinner.turning = false; });
+        refreshRequested();
+        // Nothing was started, or it settled at once.
+        if (!busy)
+            spinner.turning = false;
     }
+    onBusyChanged: if (!busy) spinner.turning = false
 
     boundsBehavior: Flickable.DragOverBounds
     flickableDirection: Flickable.VerticalFlick

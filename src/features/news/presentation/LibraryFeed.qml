@@ -55,7 +55,8 @@ Item {
         readonly property bool shown: !root.feed.loading && !root.showsList
         visible: shown
         model: shown ? 1 : 0
-        refreshCallback: function(onSettled) { root.feed.refresh(onSettled) }
+        busy: !!root.feed && !!root.feed.refreshing
+        onRefreshRequested: root.feed.refresh()
         delegate: Item {
             width: stateList.width
             height: Math.max(stateList.height, view.implicitHeight + 40)
@@ -88,7 +89,8 @@ Item {
         spacing: root.itemSpacing
         header: Item { width: 1; height: 4 }
         footer: Item { width: 1; height: 24 }
-        refreshCallback: function(onSettled) { root.feed.refresh(onSettled) }
+        busy: !!root.feed && !!root.feed.refreshing
+        onRefreshRequested: root.feed.refresh()
 
         delegate: Item {
             id: entry

@@ -14,7 +14,7 @@ Item {
     property alias rowDelegate: list.delegate
     readonly property alias list: list
 
-    function refresh(onSettled) { listModel.refresh(onSettled) }
+    function refresh() { listModel.refresh() }
 
     SkeletonShimmer {
         objectName: "listSkeleton"

@@ -11,7 +11,7 @@ Flickable {
     readonly property alias followed: followedModel
     readonly property alias recommended: recommendedModel
 
-    function refresh(onSettled) { recommendedModel.refresh(onSettled) }
+    function refresh() { recommendedModel.refresh() }
 
     contentWidth: width
     contentHeight: column.height + 24

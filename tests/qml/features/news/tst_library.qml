@@ -26,7 +26,7 @@ TestCase {
         list.count = list.loading || list.error !== "" ? 0 : list.length
         list.refreshes = 0
         list.retries = 0
-        list.refresh = function(onSettled) { list.refreshes += 1; onSettled() }
+        list.refresh = function() { list.refreshes += 1 }
         list.retry = function() { list.retries += 1 }
         return list
     }

@@ -9,10 +9,6 @@ FocusScope {
     UpcomingLaunchesModel { id: upcoming }
     ProviderChipsModel { id: chips }
 
-    function refresh(done) {
-        upcoming.refresh(function() { if (done) done() });
-    }
-
     Shortcut {
         sequences: ["F5", "Ctrl+R"]
         enabled: root.visible && root.enabled
@@ -30,7 +26,8 @@ FocusScope {
         selectedAbbrev: chips.selected
         subscribedCount: SubscriptionsStore.launchIds.length
         onProviderChosen: (abbrev) => chips.selected = abbrev
-        refreshCallback: root.refresh
+        refreshing: upcoming.refreshing
+        onRefreshRequested: upcoming.refresh()
         onRetryRequested: upcoming.retry()
     }
 }

@@ -20,11 +20,13 @@ Item {
     property var selectedAbbrev
     property int subscribedCount: 0
     property bool showAll: false
-    // Pulled down or F5: `refreshCallback(done)` refreshes and calls `done` when it settles.
-    property var refreshCallback: function(done) { done() }
-    // What the reader did: chose a provider chip (undefined: all), asked to retry.
+    // A refresh of the launches under way (the spinner turns while it runs).
+    property bool refreshing: false
+    // What the reader did: chose a provider chip (undefined: all), asked to retry, pulled the
+    // list down or pressed F5.
     signal providerChosen(var abbrev)
     signal retryRequested()
+    signal refreshRequested()
 
     readonly property int launchCount: launches ? launches.count : 0
     readonly property int restCount: Math.max(0, launchCount - 1)
@@ -327,6 +329,7 @@ Item {
         id: pull
         objectName: "pullRefresh"
         flickable: list
-        refreshCallback: root.refreshCallback
+        busy: root.refreshing
+        onRefreshRequested: root.refreshRequested()
     }
 }

@@ -185,12 +185,14 @@ TestCase {
     }
 
     // The list's top lies above zero, under its header: at rest no pull shows, and a drag
-    // that scrolls the rows refreshes nothing; pulled down past its top, the list refreshes.
+    // that scrolls the rows refreshes nothing; pulled down past its top, the list asks for a
+    // refresh and the spinner turns until the refresh is over.
     function test_onlyAPullPastTheTopRefreshes() {
         let refreshes = 0;
         const view = createTemporaryObject(launchesComponent, testCase,
-                                           { launches: fixtures.listModel("launch", upcoming), showAll: true,
-                                             refreshCallback: function(done) { refreshes += 1; done(); } });
+                                           { launches: fixtures.listModel("launch", upcoming), showAll: true });
+        // As the page does: the list model refreshes, and says so until the answer is in.
+        view.refreshRequested.connect(function() { refreshes += 1; view.refreshing = true });
         tryCompare(findChild(view, "heroCard"), "scale", 1);
         const pull = findChild(view, "pullRefresh");
         compare(pull.pull, 0);
@@ -203,5 +205,8 @@ TestCase {
         view.flickable.positionViewAtBeginning();
         mouseDrag(view, 200, 200, 0, 300);
         tryVerify(() => refreshes === 1, 3000);
+        verify(pull.running);
+        view.refreshing = false;
+        verify(!pull.running);
     }
 }
