@@ -14,7 +14,7 @@
 #include "app/startup_scope.h"
 #include "core/network/network_providers.h"
 #include "features/subscriptions/refresh_cadence.h"
-#include "features/subscriptions/subscriptions_provider.h"
+#include "features/subscriptions/subscriptions_store.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -7,8 +7,8 @@
 #include "features/notifications/command_runner.h"
 #include "features/notifications/notification_service.h"
 #include "features/notifications/systemd_reminder_facility.h"
-#include "features/settings/settings_provider.h"
-#include "features/subscriptions/subscriptions_provider.h"
+#include "features/settings/settings_store.h"
+#include "features/subscriptions/subscriptions_store.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

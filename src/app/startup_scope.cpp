@@ -4,7 +4,7 @@
 #include "core/state/provider_scope.h"
 #include "features/notifications/notification_service.h"
 #include "features/subscriptions/providers/followed_records.h"
-#include "features/subscriptions/subscriptions_provider.h"
+#include "features/subscriptions/subscriptions_store.h"
 
 void injectStartupServices(ProviderScope &scope, PrefsStore *store, NotificationService *reminders)
 {

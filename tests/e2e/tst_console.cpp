@@ -12,7 +12,7 @@
 #include "features/notifications/notification_service.h"
 #include "features/notifications/reminder_units.h"
 #include "features/settings/settings_state.h"
-#include "features/subscriptions/subscriptions_provider.h"
+#include "features/subscriptions/subscriptions_store.h"
 #include "features/subscriptions/subscriptions_state.h"
 
 #include <QCryptographicHash>

@@ -7,7 +7,7 @@
 
 #include "fake_services.h"
 #include "features/launches/data/launch_models.h"
-#include "features/subscriptions/subscriptions_provider.h"
+#include "features/subscriptions/subscriptions_store.h"
 #include "future_results.h"
 
 #include <QJsonArray>

@@ -4,8 +4,8 @@
 #include "app/console/console_output.h"
 #include "app/console/console_store.h"
 #include "core/utils/ics_writer.h"
-#include "features/settings/settings_provider.h"
-#include "features/subscriptions/subscriptions_provider.h"
+#include "features/settings/settings_store.h"
+#include "features/subscriptions/subscriptions_store.h"
 
 #include <QSaveFile>
 

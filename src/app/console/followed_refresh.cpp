@@ -7,7 +7,7 @@
 #include "core/utils/plural.h"
 #include "features/launches/providers/launch_providers.h"
 #include "features/subscriptions/refresh_cadence.h"
-#include "features/subscriptions/subscriptions_provider.h"
+#include "features/subscriptions/subscriptions_store.h"
 
 #include <algorithm>
 #include <memory>

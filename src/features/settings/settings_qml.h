@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/settings/settings_provider.h"
+#include "features/settings/settings_store.h"
 
 #include <QtQml/qqml.h>
 

@@ -7,8 +7,8 @@ list(APPEND LUMAVERE_CORE_SOURCES
   features/subscriptions/refresh_cadence.h
   features/subscriptions/subscribed_launch.cpp
   features/subscriptions/subscribed_launch.h
-  features/subscriptions/subscriptions_provider.cpp
-  features/subscriptions/subscriptions_provider.h
+  features/subscriptions/subscriptions_store.cpp
+  features/subscriptions/subscriptions_store.h
   features/subscriptions/subscriptions_state.cpp
   features/subscriptions/subscriptions_state.h
   features/subscriptions/providers/subscription_search.h features/subscriptions/providers/subscription_search.cpp

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/subscriptions/subscriptions_provider.h"
+#include "features/subscriptions/subscriptions_store.h"
 
 #include <QtQml/qqml.h>
 

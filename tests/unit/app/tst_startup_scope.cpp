@@ -9,8 +9,8 @@
 #include "core/network/network_providers.h"
 #include "core/state/provider_scope.h"
 #include "features/notifications/notification_service.h"
-#include "features/settings/settings_provider.h"
-#include "features/subscriptions/subscriptions_provider.h"
+#include "features/settings/settings_store.h"
+#include "features/subscriptions/subscriptions_store.h"
 
 #include "await_future.h"
 

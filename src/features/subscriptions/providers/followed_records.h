@@ -2,7 +2,7 @@
 
 #include "core/network/network_providers.h"
 #include "features/launches/data/launch_models.h"
-#include "features/subscriptions/subscriptions_provider.h"
+#include "features/subscriptions/subscriptions_store.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -5,7 +5,7 @@
 #include "core/state/watch_tracker.h"
 #include "features/launches/data/launch_models.h"
 #include "features/notifications/notification_service.h"
-#include "features/settings/settings_provider.h"
+#include "features/settings/settings_store.h"
 #include "features/subscriptions/followed_statuses.h"
 #include "features/subscriptions/launch_change_notices.h"
 #include "features/subscriptions/subscriptions_state.h"

@@ -1,4 +1,4 @@
-#include "features/subscriptions/subscriptions_provider.h"
+#include "features/subscriptions/subscriptions_store.h"
 
 #include "core/utils/variants.h"
 #include "features/subscriptions/refresh_cadence.h"

@@ -1,4 +1,4 @@
-#include "features/settings/settings_provider.h"
+#include "features/settings/settings_store.h"
 
 #include <limits>
 
