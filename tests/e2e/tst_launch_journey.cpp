@@ -7,6 +7,7 @@
 
 #include "fake_services.h"
 #include "features/launches/data/launch_models.h"
+#include "features/subscriptions/subscriptions_store.h"
 #include "upcoming_ahead.h"
 
 #include <QJsonArray>
@@ -391,9 +392,15 @@ private slots:
             QQmlProperty(bar, QStringLiteral("text")).connectNotifySignal(this, SLOT(recordSnackText()));
         app.click(cta);
         app.click(cta);
-        QTRY_VERIFY2_WITH_TIMEOUT(m_snackTexts.size() >= 2, qPrintable(m_snackTexts.join(QStringLiteral(" / "))), 5000);
-        QCOMPARE(m_snackTexts, QStringList({QStringLiteral("Подписка оформлена. Напомним перед стартом."),
-                                            QStringLiteral("Подписка отменена")}));
+        const QString followed = QStringLiteral("Подписка оформлена. Напомним перед стартом.");
+        const QString unfollowed = QStringLiteral("Подписка отменена");
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_snackTexts.isEmpty() && m_snackTexts.last() == unfollowed,
+                                  qPrintable(m_snackTexts.join(QStringLiteral(" / "))), 5000);
+        // The second toggle's word replaces the first's; when both answers came in one turn,
+        // the first word had no moment on screen at all.
+        QVERIFY2(m_snackTexts == QStringList({followed, unfollowed}) || m_snackTexts == QStringList{unfollowed},
+                 qPrintable(m_snackTexts.join(QStringLiteral(" / "))));
+        QTRY_VERIFY(!app.scope().read(subscriptionsProvider)->value().hasLaunch(id));
     }
 
     void restartWithoutServicesShowsTheCachedList()
