@@ -169,9 +169,7 @@ private slots:
         QVERIFY(m_services.start());
         m_services.setResponse(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingInTheFuture());
         m_app = new AppHarness(m_store.path(), m_services.baseUrl());
-        m_app->window()->resize(400, 860);
-        m_app->window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+        QVERIFY(m_app->showAt(400, 860));
     }
     void cleanupTestCase()
     {

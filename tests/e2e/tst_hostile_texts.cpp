@@ -73,9 +73,7 @@ private slots:
         m_services.setHostileTexts(true);
         m_services.setResponse(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingInTheFuture());
         m_app = new AppHarness(m_store.path(), m_services.baseUrl());
-        m_app->window()->resize(400, 860);
-        m_app->window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+        QVERIFY(m_app->showAt(400, 860));
     }
     void cleanupTestCase()
     {

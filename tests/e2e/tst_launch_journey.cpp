@@ -129,9 +129,7 @@ private slots:
         QVERIFY(services.start());
         QTemporaryDir store;
         AppHarness app(store.path(), services.baseUrl());
-        app.window()->resize(400, 860);
-        app.window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QVERIFY(app.showAt(400, 860));
         const QStringList ids = upcomingIds();
 
         QTRY_COMPARE_WITH_TIMEOUT(launchIdOf(app.find(QStringLiteral("heroCard"))), ids.first(), 10000);
@@ -284,9 +282,7 @@ private slots:
         }));
         QTemporaryDir store;
         AppHarness app(store.path(), services.baseUrl());
-        app.window()->resize(400, 860);
-        app.window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QVERIFY(app.showAt(400, 860));
         QTRY_COMPARE_WITH_TIMEOUT(launchIdOf(app.find(QStringLiteral("heroCard"))), ids.first(), 10000);
 
         const auto chooseChip = [&app](const QString &label) {
@@ -317,9 +313,7 @@ private slots:
         QVERIFY(services.start());
         QTemporaryDir store;
         AppHarness app(store.path(), services.baseUrl());
-        app.window()->resize(400, 860);
-        app.window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QVERIFY(app.showAt(400, 860));
         QTRY_COMPARE_WITH_TIMEOUT(launchIdOf(app.find(QStringLiteral("launchRow3"))), ids.at(4), 10000);
         QList<QPointer<QQuickItem>> rowsBefore;
         for (int i = 0; i < 6; ++i)
@@ -377,9 +371,7 @@ private slots:
         services.setResponse(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingInTheFuture());
         QTemporaryDir store;
         AppHarness app(store.path(), services.baseUrl());
-        app.window()->resize(400, 860);
-        app.window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QVERIFY(app.showAt(400, 860));
         QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("heroCard")), 10000);
         const QString id = launchIdOf(app.find(QStringLiteral("heroCard")));
         app.router()->push(AppRouter::launchPath(id));

@@ -69,9 +69,7 @@ class TestLibraryAndWebcast : public QObject
     {
         m_app = new AppHarness(m_store->path(), m_services->baseUrl());
         // Tall enough for three news cards to be built.
-        m_app->window()->resize(400, 860);
-        m_app->window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+        QVERIFY(m_app->showAt(400, 860));
     }
     void openLibrary() { router()->selectBranch(libraryBranch); }
 

@@ -60,6 +60,13 @@ public:
     }
 
     QQuickWindow *window() const { return m_window; }
+    // Shows the window at `width` × `height`, as a person sees it; false when it never appeared.
+    bool showAt(int width, int height) const
+    {
+        m_window->resize(width, height);
+        m_window->show();
+        return QTest::qWaitForWindowExposed(m_window);
+    }
     ProviderScope &scope() { return m_scope; }
     FakeReminderFacility &reminders() { return *m_reminders; }
     // The router this window's QML follows (each engine makes its own).
