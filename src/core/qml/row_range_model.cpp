@@ -19,9 +19,9 @@ void RowRangeModel::setSource(QAbstractItemModel *source)
     // into or out of it.
     if (source) {
         m_sourceConnections = {
-            connect(source, &QAbstractItemModel::rowsInserted, this, &RowRangeModel::takeRangeAgain),
-            connect(source, &QAbstractItemModel::rowsRemoved, this, &RowRangeModel::takeRangeAgain),
-            connect(source, &QAbstractItemModel::rowsMoved, this, &RowRangeModel::takeRangeAgain),
+            connect(source, &QAbstractItemModel::rowsInserted, this, &RowRangeModel::invalidateRowsFilter),
+            connect(source, &QAbstractItemModel::rowsRemoved, this, &RowRangeModel::invalidateRowsFilter),
+            connect(source, &QAbstractItemModel::rowsMoved, this, &RowRangeModel::invalidateRowsFilter),
         };
     }
     emit sourceChanged();
@@ -32,7 +32,7 @@ void RowRangeModel::setFirst(int first)
     if (first == m_first)
         return;
     m_first = first;
-    takeRangeAgain();
+    invalidateRowsFilter();
     emit firstChanged();
 }
 
@@ -41,16 +41,11 @@ void RowRangeModel::setLimit(int limit)
     if (limit == m_limit)
         return;
     m_limit = limit;
-    takeRangeAgain();
+    invalidateRowsFilter();
     emit limitChanged();
 }
 
 bool RowRangeModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
     return sourceRow >= m_first && (m_limit < 0 || sourceRow < m_first + m_limit);
-}
-
-void RowRangeModel::takeRangeAgain()
-{
-    invalidateRowsFilter();
 }

@@ -36,8 +36,6 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    void takeRangeAgain();
-
     int m_first = 0;
     int m_limit = -1;
     QList<QMetaObject::Connection> m_sourceConnections;
