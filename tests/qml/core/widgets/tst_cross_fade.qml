@@ -35,15 +35,23 @@ TestCase {
     // The old content stays while it fades out under the new one, then goes.
     function test_aSwitchCrossFades() {
         const loader = createTemporaryObject(loaderComponent, testCase, { sourceComponent: red });
+        // Every step of the fade is recorded, so a loaded machine that draws few frames
+        // still shows one where both layers are half seen.
+        const steps = [];
+        const record = () => steps.push(layers(loader));
+        const first = findChild(loader, "crossFadeFirst");
+        const second = findChild(loader, "crossFadeSecond");
+        first.opacityChanged.connect(record);
+        second.opacityChanged.connect(record);
         loader.sourceComponent = blue;
         tryVerify(() => loader.item && loader.item.objectName === "blue");
         compare(loader.implicitHeight, 200);
-        wait(150);
-        const halfWay = layers(loader);
-        compare(halfWay.length, 2);
-        for (const layer of halfWay)
-            verify(layer.opacity > 0 && layer.opacity < 1, layer.name + " at " + layer.opacity);
         tryCompare(loader, "back", null, 2000);
+        first.opacityChanged.disconnect(record);
+        second.opacityChanged.disconnect(record);
+        verify(steps.some(shown => shown.length === 2
+                                   && shown.every(layer => layer.opacity > 0 && layer.opacity < 1)),
+               JSON.stringify(steps));
         compare(layers(loader), [{ name: "blue", opacity: 1 }]);
     }
 

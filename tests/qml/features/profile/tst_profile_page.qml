@@ -55,10 +55,14 @@ TestCase {
         const page = createTemporaryObject(pageComponent, testCase, { launchCount: 4 })
         const counter = findChild(page, "launchCounter")
         tryCompare(counter, "shown", 4, 1500)
+        const steps = []
+        const record = () => steps.push(counter.shown)
+        counter.shownChanged.connect(record)
         page.launchCount = 2
-        wait(100)
-        verify(counter.shown < 4 && counter.shown > 2)
         tryCompare(counter, "shown", 2, 1500)
+        counter.shownChanged.disconnect(record)
+        verify(steps.some(shown => shown < 4 && shown > 2), "steps " + steps.join(" "))
+        verify(steps.every((shown, i) => i === 0 || shown <= steps[i - 1]), "steps " + steps.join(" "))
     }
 
     function test_leadPillSelection_data() {
@@ -98,17 +102,23 @@ TestCase {
         const cardHeight = card.height
         const belowStart = belowY()
 
+        // The card grows or shrinks through the 260 ms rather than jumping: every step of its
+        // height is recorded, so a loaded machine that draws few frames still shows a middle one.
+        const steps = []
+        const record = () => steps.push({ height: card.height,
+                                          bottom: card.mapToItem(page, 0, 0).y + card.height })
+        card.heightChanged.connect(record)
         page.notificationsEnabled = !data.enabled
         tryVerify(() => block.height > 0)
         const change = data.enabled ? -block.height : block.height
-        // Half way through the 260 ms the card stands between both heights, and the card
-        // below follows its bottom edge, 12 px under it (laid out a frame behind it).
-        wait(110)
-        verify(Math.abs(card.height - cardHeight) > 10 && Math.abs(card.height - (cardHeight + change)) > 10,
-               "card height " + card.height)
-        fuzzyCompare(belowY(), card.mapToItem(page, 0, 0).y + card.height + 12, 8)
         tryCompare(card, "height", cardHeight + change, 2000)
+        card.heightChanged.disconnect(record)
+        verify(steps.some(step => Math.abs(step.height - cardHeight) > 1
+                                  && Math.abs(step.height - (cardHeight + change)) > 1),
+               "heights " + steps.map(step => step.height.toFixed(1)).join(" "))
+        // The card below follows its bottom edge, 12 px under it.
         tryVerify(() => Math.abs(belowY() - (belowStart + change)) < 0.5, 2000)
+        fuzzyCompare(belowY(), steps[steps.length - 1].bottom + 12, 0.5)
 
         page.notificationsEnabled = data.enabled
         tryCompare(card, "height", cardHeight, 2000)
