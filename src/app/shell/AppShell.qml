@@ -9,7 +9,8 @@ Item {
 
     // One screen per section, in bar order: a Component or the address of its file.
     property var pages: []
-    readonly property real columnWidth: WidgetRules.columnWidth(width)
+    readonly property real columnWidth: screenColumn.width
+    ScreenColumn { id: screenColumn; windowWidth: shell.width }
 
     function select(index) {
         AppRouter.selectBranch(index)

@@ -7,5 +7,8 @@ list(APPEND LUMAVERE_UI_SOURCES
   core/qml/list_feed.h
   core/qml/query_list_model.h
   core/qml/settle_callback.h
+  core/qml/record_value.h
   core/qml/clock.h core/qml/clock.cpp
+  core/qml/time_texts.h core/qml/time_texts.cpp
+  core/qml/count_word.h core/qml/count_word.cpp
 )

@@ -10,6 +10,7 @@ GradientBox {
     property string abbreviation
     property real size: 46
     readonly property bool hasLogo: logoUrl !== undefined && logoUrl !== null
+    readonly property AvatarLetters letters: AvatarLetters { abbreviation: root.abbreviation }
 
     implicitWidth: size
     implicitHeight: size
@@ -23,7 +24,7 @@ GradientBox {
         objectName: "abbreviation"
         visible: !root.hasLogo
         anchors.centerIn: parent
-        text: WidgetRules.avatarAbbreviation(root.abbreviation)
+        text: root.letters.text
         textStyle: AppPaletteX.text.labelSmall
         color: "white"
     }

@@ -15,7 +15,8 @@ Item {
     property real topRightRadius: -1
     property real bottomRightRadius: -1
     property real bottomLeftRadius: -1
-    readonly property bool usable: WidgetRules.isLoadableImageUrl(source)
+    readonly property bool usable: imageAddress.loadable
+    ImageAddress { id: imageAddress; address: root.source }
     readonly property int status: image.status
 
     component Fallback: GradientBox {

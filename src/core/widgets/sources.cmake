@@ -13,7 +13,9 @@ list(APPEND LUMAVERE_UI_SOURCES
   core/widgets/orbit_mark.h core/widgets/orbit_mark.cpp
   core/widgets/progress_arc.h core/widgets/progress_arc.cpp
   core/widgets/avatar_abbreviation.h core/widgets/avatar_abbreviation.cpp
-  core/widgets/widget_rules.h core/widgets/widget_rules.cpp
+  core/widgets/screen_column.h core/widgets/screen_column.cpp
+  core/widgets/image_address.h core/widgets/image_address.cpp
+  core/widgets/avatar_letters.h core/widgets/avatar_letters.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   core/widgets/Pressable.qml

@@ -2,14 +2,18 @@
 
 #include "core/utils/dates.h"
 
-QString ArticleTexts::publishedRelative(const Article &article, const QDateTime &now) const
+namespace ArticleTexts {
+
+QString publishedRelative(const Article &article, const QDateTime &now)
 {
     return article.publishedAt() ? Dates::relative(*article.publishedAt(), now) : QString();
 }
 
-QString ArticleTexts::metaLine(const Article &article, const QDateTime &now) const
+QString metaLine(const Article &article, const QDateTime &now)
 {
     if (!article.publishedAt())
         return article.newsSite();
     return article.newsSite() + QStringLiteral(" • ") + publishedRelative(article, now);
 }
+
+} // namespace ArticleTexts

@@ -3,22 +3,14 @@
 #include "features/news/news_models.h"
 
 #include <QDateTime>
-#include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
-// The texts of the article views, for QML and C++ alike.
-class ArticleTexts : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
+// What the article views write about an article.
+namespace ArticleTexts {
 
-public:
-    using QObject::QObject;
+// «3 часа назад»; empty when the article has no publication time.
+QString publishedRelative(const Article &article, const QDateTime &now);
+// The compact view's meta line: «Spaceflight Now • 3 часа назад», or the site alone.
+QString metaLine(const Article &article, const QDateTime &now);
 
-    // «3 часа назад»; empty when the article has no publication time.
-    Q_INVOKABLE QString publishedRelative(const Article &article, const QDateTime &now) const;
-    // The compact view's meta line: «Spaceflight Now • 3 часа назад», or the site alone.
-    Q_INVOKABLE QString metaLine(const Article &article, const QDateTime &now) const;
-};
+} // namespace ArticleTexts

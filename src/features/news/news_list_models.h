@@ -5,7 +5,7 @@
 
 // The article lists a screen shows; each finds its providers itself:
 //   LatestNewsModel { id: news }      ListView { model: news; delegate: ArticleCard { article: model.article } }
-//   LaunchNewsModel { launchId: launch.id; query: Webcast.relatedNewsQuery(launch) }
+//   LaunchNewsModel { launchId: launch.id; query: screen.relatedNewsQuery }
 
 // The latest space news.
 class LatestNewsModel : public RecordListModel {

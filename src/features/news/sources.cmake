@@ -10,4 +10,5 @@ list(APPEND LUMAVERE_UI_SOURCES
   features/news/news_qml_types.h
   features/news/news_list_models.h features/news/news_list_models.cpp
   features/news/article_texts.h features/news/article_texts.cpp
+  features/news/article_lines.h features/news/article_lines.cpp
 )

@@ -12,6 +12,7 @@ Column {
     property real shown: 0
 
     spacing: 0
+    CountWord { id: noun; count: root.count; one: root.one; few: root.few; many: root.many }
     Behavior on shown { NumberAnimation { duration: 700; easing.type: Easing.OutCubic } }
     Component.onCompleted: shown = Qt.binding(() => root.count)
 
@@ -24,7 +25,7 @@ Column {
     AppText {
         objectName: "counterNoun"
         width: root.width
-        text: ProfileTexts.plural(root.count, root.one, root.few, root.many)
+        text: noun.word
         textStyle: AppPaletteX.text.labelSmall
         color: AppPaletteX.skyBlue
         elide: Text.ElideRight

@@ -16,7 +16,7 @@ Rectangle {
     property bool notificationsEnabled: SettingsStore.notificationsEnabled
     property int leadMinutes: SettingsStore.leadMinutes
     property bool remindersAvailable: ReminderService.remindersAvailable
-    readonly property var leadChoices: [5, 10, 30, 60]
+    ProfileScreen { id: profileScreen }
 
     function clearCache() {
         ResponseCache.clear(function() {
@@ -162,15 +162,15 @@ Rectangle {
                                 width: parent.width
                                 spacing: 8
                                 Repeater {
-                                    model: page.leadChoices
+                                    model: profileScreen.leadChoices
                                     delegate: FilterPill {
                                         required property int index
-                                        required property int modelData
-                                        objectName: "leadPill" + modelData
-                                        label: ProfileTexts.leadTimeLabel(modelData)
-                                        selected: modelData === page.leadMinutes
+                                        required property var modelData
+                                        objectName: "leadPill" + modelData.minutes
+                                        label: modelData.label
+                                        selected: modelData.minutes === page.leadMinutes
                                         focusRadius: height / 2
-                                        onClicked: SettingsStore.setLeadMinutes(modelData)
+                                        onClicked: SettingsStore.setLeadMinutes(modelData.minutes)
                                         // The arrows pick the neighbouring choice and follow it.
                                         function pick(step) {
                                             const next = pills.children[index + step]
@@ -210,7 +210,7 @@ Rectangle {
                             iconName: "rocket_launch"
                             title: "Launch Library 2"
                             line: "The Space Devs • запуски, агентства, площадки"
-                            address: ProfileTexts.launchServiceInfoUrl
+                            address: profileScreen.launchServiceInfoUrl
                         }
                         Item { width: 1; height: 8 }
                         SourceRow {
@@ -219,7 +219,7 @@ Rectangle {
                             iconName: "newspaper"
                             title: "Spaceflight News API"
                             line: "новости и связанные материалы"
-                            address: ProfileTexts.newsServiceInfoUrl
+                            address: profileScreen.newsServiceInfoUrl
                         }
                         Item { width: 1; height: 14 }
                         Item {
@@ -291,7 +291,7 @@ Rectangle {
                     objectName: "versionLine"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: ProfileTexts.versionLine
+                    text: profileScreen.versionLine
                     textStyle: AppPaletteX.text.bodySmall
                 }
             }

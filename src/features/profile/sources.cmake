@@ -4,7 +4,7 @@ list(APPEND LUMAVERE_CORE_SOURCES
   features/profile/clear_response_cache.h features/profile/clear_response_cache.cpp
 )
 list(APPEND LUMAVERE_UI_SOURCES
-  features/profile/profile_texts_qml.h features/profile/profile_texts_qml.cpp
+  features/profile/profile_screen.h features/profile/profile_screen.cpp
   features/profile/response_cache.h features/profile/response_cache.cpp
 )
 list(APPEND LUMAVERE_QML_FILES

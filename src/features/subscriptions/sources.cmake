@@ -22,6 +22,9 @@ list(APPEND LUMAVERE_UI_SOURCES
 list(APPEND LUMAVERE_UI_SOURCES
   features/subscriptions/presentation/subscription_list_models.h features/subscriptions/presentation/subscription_list_models.cpp
   features/subscriptions/presentation/subscription_views.h features/subscriptions/presentation/subscription_views.cpp
+  features/subscriptions/presentation/pad_texts.h features/subscriptions/presentation/pad_texts.cpp
+  features/subscriptions/presentation/agency_texts.h features/subscriptions/presentation/agency_texts.cpp
+  features/subscriptions/presentation/subscriptions_screen.h features/subscriptions/presentation/subscriptions_screen.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   features/subscriptions/presentation/SubscriptionsPage.qml

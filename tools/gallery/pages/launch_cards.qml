@@ -15,7 +15,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
 
         HeroLaunchCard { width: column.width - 40; launch: upcoming[1] }
-        LaunchRow { width: column.width - 40; launch: upcoming[2]; heroTag: LaunchCards.launchHeroTag(upcoming[2].id) }
+        LaunchRow { width: column.width - 40; launch: upcoming[2]; heroTag: launchHeroTag }
         LaunchRow { width: column.width - 40; launch: upcoming[4]; subscribed: true }
         LaunchRow { width: column.width - 40; launch: upcoming[3]; useUtc: true }
         LaunchRow { width: column.width - 40; launch: upcoming[6] }

@@ -2,6 +2,7 @@
 
 #include "core/qml/engine_scope.h"
 #include "core/qml/settle_callback.h"
+#include "features/launches/presentation/launch_card_texts.h"
 #include "features/launches/providers/launch_providers.h"
 
 LaunchDetail::LaunchDetail(QObject *parent) : QObject(parent) {}
@@ -100,4 +101,9 @@ void LaunchDetail::announce()
         m_error = error;
         emit errorChanged();
     }
+}
+
+QString LaunchDetail::heroTag() const
+{
+    return LaunchCardTexts::launchHeroTag(m_launchId);
 }

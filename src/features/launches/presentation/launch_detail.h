@@ -23,6 +23,8 @@ class LaunchDetail : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString launchId READ launchId WRITE setLaunchId NOTIFY launchIdChanged)
+    // The tag the opening card's picture carries, for its flight into the header.
+    Q_PROPERTY(QString heroTag READ heroTag NOTIFY launchIdChanged)
     // The best record known (a `launch`), or undefined.
     Q_PROPERTY(QVariant launch READ launch NOTIFY launchChanged)
     // Whether `launch` is the detailed record.
@@ -35,6 +37,7 @@ public:
     ~LaunchDetail() override;
 
     QString launchId() const { return m_launchId; }
+    QString heroTag() const;
     void setLaunchId(const QString &id);
     QVariant launch() const;
     bool detailed() const;

@@ -12,6 +12,7 @@ Pressable {
 
     Clock { id: clock }
     Component.onCompleted: builtAt = clock.now
+    ArticleLines { id: lines; article: root.article; now: root.builtAt }
 
     pressedScale: 0.985
     focusRadius: 24
@@ -79,7 +80,7 @@ Pressable {
                         visible: text !== ""
                         width: Math.max(0, parent.width - x)
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.article ? ArticleTexts.publishedRelative(root.article, root.builtAt) : ""
+                        text: lines.publishedRelative
                         textStyle: AppPaletteX.text.bodySmall
                         maximumLineCount: 1
                         elide: Text.ElideRight

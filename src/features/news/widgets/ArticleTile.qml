@@ -12,6 +12,7 @@ Pressable {
 
     Clock { id: clock }
     Component.onCompleted: builtAt = clock.now
+    ArticleLines { id: lines; article: root.article; now: root.builtAt }
 
     pressedScale: 0.985
     focusRadius: 18
@@ -65,7 +66,7 @@ Pressable {
             AppText {
                 objectName: "meta"
                 width: parent.width
-                text: root.article ? ArticleTexts.metaLine(root.article, root.builtAt) : ""
+                text: lines.metaLine
                 textStyle: AppPaletteX.text.bodySmall
                 maximumLineCount: 1
                 elide: Text.ElideRight

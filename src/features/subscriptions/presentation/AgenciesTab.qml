@@ -10,6 +10,8 @@ FollowableListTab {
     // Opens the sheet for an agency; the page owns the sheet.
     signal agencyOpened(var agency)
 
+    readonly property SubscriptionsScreen subscriptionsScreen: SubscriptionsScreen {}
+
     heading: "Популярные агентства"
     emptyTitle: "Агентств не найдено"
     listModel: FollowableAgenciesModel { query: root.query }
@@ -23,16 +25,17 @@ FollowableListTab {
         height: tile.implicitHeight
         rise: 0.05
         duration: 280
-        delay: SubscriptionViews.listEntryDelay(index + 1)
+        delay: root.subscriptionsScreen.listEntryDelay(index + 1)
 
         AgencyTile {
             id: tile
             objectName: "agencyRow"
             readonly property bool followed: SubscriptionsStore.agencyIds.includes(entry.agency.id)
+            readonly property AgencyTexts agencyTexts: AgencyTexts { agency: entry.agency; followed: tile.followed }
             width: parent.width
             height: implicitHeight
             agency: entry.agency
-            subtitle: SubscriptionViews.agencySubtitle(entry.agency)
+            subtitle: tile.agencyTexts.subtitle
             interactive: true
             onClicked: root.agencyOpened(entry.agency)
 
@@ -41,7 +44,7 @@ FollowableListTab {
                 objectName: "toggle"
                 size: 36
                 subscribed: tile.followed
-                accessibleLabel: SubscriptionViews.toggleLabel(tile.followed, entry.agency.name)
+                accessibleLabel: tile.agencyTexts.toggleLabel
                 AppToolTip { text: toggle.accessibleLabel; visible: toggle.hovered; delay: 500 }
                 onClicked: SubscriptionsStore.toggleAgency(entry.agency.id)
             }

@@ -6,7 +6,8 @@ Column {
     id: root
 
     property var agency
-    readonly property var specs: agency ? SubscriptionViews.agencySpecs(agency) : []
+    readonly property var specs: texts.specs
+    AgencyTexts { id: texts; agency: root.agency }
 
     spacing: 16
 
@@ -41,7 +42,7 @@ Column {
             AppText {
                 objectName: "sheetOrigin"
                 width: parent.width
-                text: root.agency ? SubscriptionViews.agencyOrigin(root.agency) : ""
+                text: texts.origin
                 textStyle: AppPaletteX.text.bodySmall
                 color: AppPaletteX.palette.textMuted
                 wrapMode: Text.Wrap

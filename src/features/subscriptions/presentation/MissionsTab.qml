@@ -12,6 +12,7 @@ Flickable {
     readonly property alias recommended: recommendedModel
 
     function refresh() { recommendedModel.refresh() }
+    SubscriptionsScreen { id: subscriptionsScreen }
 
     contentWidth: width
     contentHeight: column.height + 24
@@ -42,7 +43,7 @@ Flickable {
                 required property int index
                 width: column.width
                 height: tile.implicitHeight
-                delay: SubscriptionViews.followedEntryDelay(index)
+                delay: subscriptionsScreen.followedEntryDelay(index)
                 SubscribedLaunchTile {
                     id: tile
                     objectName: "followedTile"
@@ -68,7 +69,7 @@ Flickable {
                 required property int index
                 width: column.width
                 height: row.implicitHeight
-                delay: SubscriptionViews.recommendationEntryDelay(index)
+                delay: subscriptionsScreen.recommendationEntryDelay(index)
                 LaunchRow {
                     id: row
                     objectName: "recommendedRow"

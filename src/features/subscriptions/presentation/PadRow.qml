@@ -11,6 +11,7 @@ Pressable {
     property var pad
     readonly property bool followed: !!pad && SubscriptionsStore.padIds.includes(pad.id)
     readonly property bool hasMap: !!pad && !!pad.mapUrl
+    PadTexts { id: texts; pad: root.pad; followed: root.followed }
 
     pressedScale: 0.985
     focusRadius: 20
@@ -50,7 +51,7 @@ Pressable {
                 Layout.preferredWidth: 60
                 Layout.preferredHeight: 60
                 radius: 14
-                source: root.pad ? SubscriptionViews.padPicture(root.pad) : ""
+                source: texts.picture
                 fallbackIcon: "place"
             }
             ColumnLayout {
@@ -68,7 +69,7 @@ Pressable {
                 AppText {
                     objectName: "place"
                     Layout.fillWidth: true
-                    text: root.pad ? SubscriptionViews.padPlace(root.pad) : ""
+                    text: texts.place
                     textStyle: AppPaletteX.text.bodySmall
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
@@ -78,7 +79,7 @@ Pressable {
                     objectName: "launchCount"
                     visible: !!root.pad && root.pad.totalLaunchCount !== undefined && root.pad.totalLaunchCount !== null
                     Layout.fillWidth: true
-                    text: visible ? SubscriptionViews.launchCount(root.pad.totalLaunchCount) : ""
+                    text: texts.launchCount
                     textStyle: AppPaletteX.text.bodySmall
                     color: AppPaletteX.palette.textMuted
                 }
@@ -89,7 +90,7 @@ Pressable {
                 Layout.leftMargin: 10
                 size: 36
                 subscribed: root.followed
-                accessibleLabel: root.pad ? SubscriptionViews.toggleLabel(root.followed, root.pad.name) : ""
+                accessibleLabel: texts.toggleLabel
                 AppToolTip { text: toggle.accessibleLabel; visible: toggle.hovered; delay: 500 }
                 onClicked: SubscriptionsStore.togglePad(root.pad.id)
             }

@@ -7,6 +7,8 @@ FollowableListTab {
 
     property string query
 
+    readonly property SubscriptionsScreen subscriptionsScreen: SubscriptionsScreen {}
+
     heading: "Активные площадки"
     emptyTitle: "Площадок не найдено"
     listModel: FollowablePadsModel { query: root.query }
@@ -20,7 +22,7 @@ FollowableListTab {
         height: row.implicitHeight
         rise: 0.05
         duration: 280
-        delay: SubscriptionViews.listEntryDelay(index + 1)
+        delay: root.subscriptionsScreen.listEntryDelay(index + 1)
 
         PadRow {
             id: row

@@ -14,6 +14,11 @@ Pressable {
     signal unsubscribeRequested(string launchId)
     property date builtAt: new Date()
     readonly property bool past: !!snapshot && snapshot.net < builtAt
+    readonly property TimeTexts times: TimeTexts {
+        instant: root.snapshot ? root.snapshot.net : undefined
+        useUtc: root.useUtc
+        now: root.builtAt
+    }
 
     pressedScale: 0.985
     focusRadius: 20
@@ -89,9 +94,8 @@ Pressable {
                         objectName: "statusLine"
                         Layout.fillWidth: true
                         text: !root.snapshot ? ""
-                              : root.past ? "Состоялся • " + LaunchCards.date(root.snapshot.net, root.useUtc)
-                                          : LaunchCards.relative(root.snapshot.net, root.builtAt) + " • "
-                                            + LaunchCards.dateTimeLine(root.snapshot.net, root.useUtc)
+                              : root.past ? "Состоялся • " + root.times.date
+                                          : root.times.relative + " • " + root.times.dateTimeLine
                         textStyle: AppPaletteX.text.bodySmall
                         color: parent.lineColor
                         maximumLineCount: 1

@@ -6,6 +6,7 @@ import Lumavere
 // one search field that filters whichever tab is open.
 Rectangle {
     id: root
+    SubscriptionsScreen { id: subscriptionsScreen; total: SubscriptionsStore.total }
 
     property int selectedTab: 0
     readonly property string query: search.text
@@ -50,7 +51,7 @@ Rectangle {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             visible: SubscriptionsStore.total > 0
-            label: SubscriptionViews.countTag(SubscriptionsStore.total)
+            label: subscriptionsScreen.countTag
             accentColor: AppPaletteX.scheme.primary
         }
     }

@@ -4,22 +4,24 @@
 
 #include <QVariantMap>
 
-QString SubscriptionViews::countTag(int total) const
+namespace SubscriptionViews {
+
+QString countTag(int total)
 {
     return countLabel(total, QStringLiteral("подписка"), QStringLiteral("подписки"), QStringLiteral("подписок"));
 }
 
-QString SubscriptionViews::launchCount(qint64 count) const
+QString launchCount(qint64 count)
 {
     return countLabel(count, QStringLiteral("запуск"), QStringLiteral("запуска"), QStringLiteral("запусков"));
 }
 
-QString SubscriptionViews::agencySubtitle(const Agency &agency) const
+QString agencySubtitle(const Agency &agency)
 {
     return agency.typeLabel() + QLatin1Char('\n') + launchCount(agency.totalLaunchCount().value_or(0));
 }
 
-QString SubscriptionViews::agencyOrigin(const Agency &agency) const
+QString agencyOrigin(const Agency &agency)
 {
     QStringList parts{agency.typeLabel()};
     for (const Country &country : agency.countries())
@@ -27,7 +29,7 @@ QString SubscriptionViews::agencyOrigin(const Agency &agency) const
     return parts.join(QStringLiteral(" • "));
 }
 
-QVariantList SubscriptionViews::agencySpecs(const Agency &agency) const
+QVariantList agencySpecs(const Agency &agency)
 {
     QVariantList specs;
     const auto add = [&specs](const QString &label, const QString &value) {
@@ -50,7 +52,7 @@ QVariantList SubscriptionViews::agencySpecs(const Agency &agency) const
     return specs;
 }
 
-QString SubscriptionViews::padPlace(const Pad &pad) const
+QString padPlace(const Pad &pad)
 {
     if (pad.location())
         return pad.location()->name();
@@ -59,14 +61,16 @@ QString SubscriptionViews::padPlace(const Pad &pad) const
     return {};
 }
 
-QString SubscriptionViews::padPicture(const Pad &pad) const
+QString padPicture(const Pad &pad)
 {
     if (pad.image() && !pad.image()->thumbnailUrl().isEmpty())
         return pad.image()->thumbnailUrl();
     return pad.mapImage().value_or(QString());
 }
 
-QString SubscriptionViews::toggleLabel(bool followed, const QString &name) const
+QString toggleLabel(bool followed, const QString &name)
 {
     return followed ? QStringLiteral("Отписаться от %1").arg(name) : QStringLiteral("Подписаться на %1").arg(name);
 }
+
+} // namespace SubscriptionViews

@@ -1,7 +1,7 @@
 #include "core/widgets/avatar_abbreviation.h"
 #include "core/widgets/image_url_policy.h"
 #include "core/widgets/orbit_mark.h"
-#include "core/widgets/widget_rules.h"
+#include "core/widgets/screen_column.h"
 
 #include <QTest>
 
@@ -63,7 +63,7 @@ private slots:
     {
         QFETCH(qreal, window);
         QFETCH(qreal, column);
-        QCOMPARE(WidgetRules::columnWidth(window), column);
+        QCOMPARE(ScreenColumn::widthFor(window), column);
     }
 
     void logoMarkAtSize26()

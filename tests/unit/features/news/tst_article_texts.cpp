@@ -26,9 +26,8 @@ private slots:
         QFETCH(QString, meta);
         const QDateTime now(QDate(2026, 1, 10), QTime(12, 0), Qt::UTC);
         const Article article = Article::fromJson(json);
-        ArticleTexts texts;
-        QCOMPARE(texts.publishedRelative(article, now), relative);
-        QCOMPARE(texts.metaLine(article, now), meta);
+        QCOMPARE(ArticleTexts::publishedRelative(article, now), relative);
+        QCOMPARE(ArticleTexts::metaLine(article, now), meta);
     }
 };
 

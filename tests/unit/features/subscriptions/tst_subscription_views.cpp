@@ -28,8 +28,6 @@ class TestSubscriptionViews : public QObject
 {
     Q_OBJECT
 
-    SubscriptionViews m_views;
-
 private slots:
     void countTagAgreesWithTheNumber_data()
     {
@@ -45,28 +43,28 @@ private slots:
     {
         QFETCH(int, total);
         QFETCH(QString, expected);
-        QCOMPARE(m_views.countTag(total), expected);
+        QCOMPARE(SubscriptionViews::countTag(total), expected);
     }
 
     void agencySpecsInOrderOnlyWhenKnown()
     {
-        const QVariantList full = m_views.agencySpecs(fixtureAgency(121));
+        const QVariantList full = SubscriptionViews::agencySpecs(fixtureAgency(121));
         QCOMPARE(labelsOf(full), (QStringList{QStringLiteral("Всего запусков"), QStringLiteral("Успешных"),
                                               QStringLiteral("Запланировано"), QStringLiteral("Основано"),
                                               QStringLiteral("Ракеты"), QStringLiteral("Корабли")}));
         QCOMPARE(full.first().toMap().value(QStringLiteral("value")).toString(), QStringLiteral("640"));
 
-        QCOMPARE(labelsOf(m_views.agencySpecs(fixtureAgency(2001))), QStringList{QStringLiteral("Основано")});
-        QVERIFY(m_views.agencySpecs(fixtureAgency(2002)).isEmpty());
+        QCOMPARE(labelsOf(SubscriptionViews::agencySpecs(fixtureAgency(2001))), QStringList{QStringLiteral("Основано")});
+        QVERIFY(SubscriptionViews::agencySpecs(fixtureAgency(2002)).isEmpty());
     }
 
     void agencyLines()
     {
         const Agency rocketLab = fixtureAgency(147);
-        QCOMPARE(m_views.agencyOrigin(rocketLab),
+        QCOMPARE(SubscriptionViews::agencyOrigin(rocketLab),
                  rocketLab.typeLabel() + QStringLiteral(" • United States of America • New Zealand"));
         // No count reads as none launched.
-        QCOMPARE(m_views.agencySubtitle(fixtureAgency(2001)), fixtureAgency(2001).typeLabel() + QStringLiteral("\n0 запусков"));
+        QCOMPARE(SubscriptionViews::agencySubtitle(fixtureAgency(2001)), fixtureAgency(2001).typeLabel() + QStringLiteral("\n0 запусков"));
     }
 
     void padPlaceAndPicture_data()
@@ -91,14 +89,14 @@ private slots:
         QFETCH(QString, place);
         QFETCH(QString, picture);
         const Pad pad = Pad::fromJson(json);
-        QCOMPARE(m_views.padPlace(pad), place);
-        QCOMPARE(m_views.padPicture(pad), picture);
+        QCOMPARE(SubscriptionViews::padPlace(pad), place);
+        QCOMPARE(SubscriptionViews::padPicture(pad), picture);
     }
 
     void toggleLabels()
     {
-        QCOMPARE(m_views.toggleLabel(true, QStringLiteral("SpaceX")), QStringLiteral("Отписаться от SpaceX"));
-        QCOMPARE(m_views.toggleLabel(false, QStringLiteral("SpaceX")), QStringLiteral("Подписаться на SpaceX"));
+        QCOMPARE(SubscriptionViews::toggleLabel(true, QStringLiteral("SpaceX")), QStringLiteral("Отписаться от SpaceX"));
+        QCOMPARE(SubscriptionViews::toggleLabel(false, QStringLiteral("SpaceX")), QStringLiteral("Подписаться на SpaceX"));
     }
 };
 

@@ -7,14 +7,15 @@ import Lumavere
 Rectangle {
     id: root
 
-    property var launch
-    property bool canSubscribe: false
+    // The screen's state and texts.
+    required property LaunchDetailScreen screen
+    readonly property var launch: screen.launch
+    readonly property bool canSubscribe: screen.canSubscribe
     property bool subscribed: false
     signal subscribeToggled()
     signal webcastRequested()
-    readonly property int kind: launch ? DetailRules.bottomBar(canSubscribe, launch.hasVideo, launch.webcastLive)
-                                       : DetailRules.FinishedBar
-    readonly property bool live: kind === DetailRules.SubscribeWithLiveBar
+    readonly property int kind: screen.bottomBar
+    readonly property bool live: kind === LaunchDetailScreen.SubscribeWithLiveBar
 
     implicitHeight: row.implicitHeight + 24
     color: AppPaletteX.scheme.surface
@@ -41,7 +42,7 @@ Rectangle {
         Pressable {
             id: video
             objectName: "videoButton"
-            visible: root.kind === DetailRules.SubscribeWithPlayBar || root.live
+            visible: root.kind === LaunchDetailScreen.SubscribeWithPlayBar || root.live
             implicitWidth: 54
             implicitHeight: 54
             focusRadius: 16
@@ -76,8 +77,8 @@ Rectangle {
             Layout.fillWidth: true
             iconName: "history"
             iconSize: 20
-            text: root.kind === DetailRules.WatchRecordingBar ? "Смотреть запись" : "Запуск завершён"
-            enabled: root.kind === DetailRules.WatchRecordingBar
+            text: root.kind === LaunchDetailScreen.WatchRecordingBar ? "Смотреть запись" : "Запуск завершён"
+            enabled: root.kind === LaunchDetailScreen.WatchRecordingBar
             onClicked: root.webcastRequested()
         }
     }

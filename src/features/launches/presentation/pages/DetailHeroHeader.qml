@@ -6,20 +6,22 @@ import Lumavere
 Item {
     id: root
 
-    property var launch
-    property real expansion: 1
-    property bool canSubscribe: false
+    // The screen's state and texts.
+    required property LaunchDetailScreen screen
+    readonly property var launch: screen.launch
+    readonly property real expansion: screen.expansion
+    readonly property bool canSubscribe: screen.canSubscribe
     property bool pictureHidden: false
     // The picture and its scrim; the collapsed toolbar fades them out for its plain surface.
     property real pictureOpacity: 1
     readonly property alias picture: picture
-    readonly property int badge: launch ? DetailRules.headerBadge(launch.webcastLive, canSubscribe) : DetailRules.StatusBadge
+    readonly property int badge: screen.headerBadge
 
     AppImage {
         id: picture
         objectName: "headerImage"
         // The card or row that opened the screen carries the same tag.
-        readonly property string heroTag: root.launch ? LaunchCards.launchHeroTag(root.launch.id) : ""
+        readonly property string heroTag: root.screen.heroTag
         anchors.fill: parent
         opacity: root.pictureHidden ? 0 : root.pictureOpacity
         source: root.launch && root.launch.image ? root.launch.image.imageUrl : ""
@@ -64,9 +66,9 @@ Item {
             }
         }
 
-        LiveBadge { visible: root.badge === DetailRules.LiveBadge }
+        LiveBadge { visible: root.badge === LaunchDetailScreen.LiveBadge }
         Rectangle {
-            visible: root.badge === DetailRules.RelativeTimeBadge
+            visible: root.badge === LaunchDetailScreen.RelativeTimeBadge
             color: "#FF1AA9E8"
             radius: height / 2
             implicitWidth: relative.implicitWidth + 20
@@ -80,9 +82,9 @@ Item {
             }
         }
         AccentBadge {
-            visible: root.badge === DetailRules.StatusBadge
+            visible: root.badge === LaunchDetailScreen.StatusBadge
             label: root.launch ? root.launch.status.name : ""
-            color: root.launch ? LaunchCards.launchStatusColor(root.launch.status, AppPaletteX.scheme) : "transparent"
+            color: root.screen.statusColor
         }
         Item { Layout.fillWidth: true }
         CountdownText {

@@ -6,8 +6,9 @@ import Lumavere
 ColumnLayout {
     id: root
 
-    property var launch
-    property bool useUtc: false
+    // The screen's state and texts.
+    required property LaunchDetailScreen screen
+    readonly property var launch: screen.launch
     readonly property string missionText: launch && launch.mission && launch.mission.description ? launch.mission.description : ""
 
     spacing: 0
@@ -47,7 +48,7 @@ ColumnLayout {
         Layout.topMargin: 12
         spacing: 6
         Repeater {
-            model: root.launch ? DetailRules.summaryTags(root.launch) : []
+            model: root.screen.summaryTags
             delegate: Tag { required property string modelData; label: modelData }
         }
     }
@@ -60,8 +61,8 @@ ColumnLayout {
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             icon: "schedule"
-            caption: root.launch ? LaunchCards.date(root.launch.net, root.useUtc) : ""
-            value: root.launch ? DetailRules.timeCellValue(root.launch.net, root.useUtc) : ""
+            caption: root.screen.dateCaption
+            value: root.screen.timeCellValue
         }
         InfoCell {
             Layout.fillWidth: true
@@ -69,7 +70,7 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             icon: "place"
             caption: "Площадка"
-            value: root.launch ? DetailRules.placeCellValue(root.launch) : ""
+            value: root.screen.placeCellValue
         }
         InfoCell {
             objectName: "statusCell"
@@ -79,7 +80,7 @@ ColumnLayout {
             icon: "flag"
             caption: "Статус"
             value: root.launch ? root.launch.status.name : ""
-            valueColor: root.launch ? LaunchCards.launchStatusColor(root.launch.status, AppPaletteX.scheme) : undefined
+            valueColor: root.screen.statusColor
         }
     }
 }

@@ -11,6 +11,7 @@ FocusScope {
 
     focus: true
 
+    ScreenColumn { id: screenColumn; windowWidth: root.width }
     LaunchDetail {
         id: detail
         launchId: root.launchId
@@ -32,7 +33,7 @@ FocusScope {
     HeroFlight {
         id: flight
         page: root
-        tag: LaunchCards.launchHeroTag(root.launchId)
+        tag: detail.heroTag
     }
     // Once the page stands in the window, while the list under it is still shown.
     Component.onCompleted: Qt.callLater(flight.start)
@@ -53,7 +54,7 @@ FocusScope {
         id: view
         headerPictureHidden: flight.flying
         objectName: "launchDetailPage"
-        width: WidgetRules.columnWidth(root.width)
+        width: screenColumn.width
         height: root.height
         anchors.horizontalCenter: parent.horizontalCenter
         launch: detail.launch

@@ -20,14 +20,12 @@ Rectangle {
     property bool headerPictureHidden: false
     // The error view's retry was pressed.
     signal retryRequested()
-    readonly property int phase: DetailRules.phase(!!launch, loading)
-    readonly property bool detailsLoading: DetailRules.detailsLoading(detailed, loading)
-    // Follows the clock too: at lift-off the open page turns to its past look by itself.
-    readonly property bool canSubscribe: !!launch && launch.canSubscribe(clock.now)
+    readonly property int phase: detailScreen.phase
+    readonly property bool canSubscribe: detailScreen.canSubscribe
     readonly property real expandedHeight: 360
     readonly property real toolbarHeight: 56
     readonly property real headerHeight: Math.max(toolbarHeight, expandedHeight - flick.contentY)
-    readonly property real expansion: DetailRules.expansion(Math.min(headerHeight, expandedHeight), toolbarHeight, expandedHeight)
+    readonly property real expansion: detailScreen.expansion
     property bool collapsed: false
     readonly property alias flickable: flick
     // The header's picture, where the closing flight starts.
@@ -49,26 +47,37 @@ Rectangle {
                 return;
             --root.togglesAwaited;
             if (root.visible)
-                SnackBars.show(root, DetailRules.subscribeSnackText(nowSubscribed), 2000, true);
+                SnackBars.show(root, detailScreen.subscribeSnackText(nowSubscribed), 2000, true);
         }
     }
     function share() {
-        Desktop.copyText(DetailRules.shareText(root.launch, root.useUtc));
+        Desktop.copyText(detailScreen.shareText);
         if (root.visible)
-            SnackBars.show(root, DetailRules.shareCopiedText(), 4000);
+            SnackBars.show(root, detailScreen.shareCopiedText, 4000);
     }
     function openWebcast() { AppRouter.push(AppRouter.webcastPath(root.launch.id)) }
 
     Clock { id: clock }
+    LaunchDetailScreen {
+        id: detailScreen
+        launch: root.launch
+        detailed: root.detailed
+        loading: root.loading
+        useUtc: root.useUtc
+        now: clock.now
+        headerHeight: root.headerHeight
+        toolbarHeight: root.toolbarHeight
+        expandedHeight: root.expandedHeight
+    }
     // The buttons switch look after the frame, never during layout.
-    onExpansionChanged: Qt.callLater(function() { if (root) root.collapsed = DetailRules.isCollapsed(root.expansion) })
+    onExpansionChanged: Qt.callLater(function() { if (root) root.collapsed = detailScreen.collapsed })
 
     color: AppPaletteX.pageBackground
 
     // Nothing to show yet: a plain app bar over the skeleton or the error.
     Item {
         anchors.fill: parent
-        visible: root.phase !== DetailRules.LaunchPhase
+        visible: root.phase !== LaunchDetailScreen.LaunchPhase
         Item {
             id: plainBar
             objectName: "plainAppBar"
@@ -83,7 +92,7 @@ Rectangle {
         }
         SkeletonShimmer {
             objectName: "detailSkeleton"
-            visible: root.phase === DetailRules.SkeletonPhase
+            visible: root.phase === LaunchDetailScreen.SkeletonPhase
             y: plainBar.height
             width: parent.width
             Column {
@@ -102,7 +111,7 @@ Rectangle {
         }
         ErrorView {
             objectName: "detailError"
-            visible: root.phase === DetailRules.ErrorPhase
+            visible: root.phase === LaunchDetailScreen.ErrorPhase
             anchors.fill: parent
             anchors.topMargin: plainBar.height
             message: root.error
@@ -113,7 +122,7 @@ Rectangle {
     Flickable {
         id: flick
         objectName: "detailScroll"
-        visible: root.phase === DetailRules.LaunchPhase
+        visible: root.phase === LaunchDetailScreen.LaunchPhase
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -142,8 +151,7 @@ Rectangle {
 
                 DetailSummary {
                     Layout.fillWidth: true
-                    launch: root.launch
-                    useUtc: root.useUtc
+                    screen: detailScreen
                 }
                 // The tab card; its height follows the content smoothly.
                 Rectangle {
@@ -193,17 +201,17 @@ Rectangle {
         }
     }
 
-    Component { id: overviewTab; OverviewTab { launch: root.launch; detailsLoading: root.detailsLoading; useUtc: root.useUtc } }
+    Component { id: overviewTab; OverviewTab { screen: detailScreen } }
     Component { id: timelineTab; Column { LaunchTimeline { width: parent.width; events: root.launch ? root.launch.effectiveTimeline : []; synthetic: root.launch ? root.launch.timelineIsSynthetic : false } } }
-    Component { id: payloadTab; PayloadTab { launch: root.launch; detailsLoading: root.detailsLoading } }
-    Component { id: missionTab; MissionTab { launch: root.launch } }
+    Component { id: payloadTab; PayloadTab { screen: detailScreen } }
+    Component { id: missionTab; MissionTab { screen: detailScreen } }
 
     // The header stays pinned above the content; it shrinks to the toolbar and grows when
     // pulled down past the top.
     Item {
         id: header
         objectName: "detailHeader"
-        visible: root.phase === DetailRules.LaunchPhase
+        visible: root.phase === LaunchDetailScreen.LaunchPhase
         width: parent.width
         height: Math.min(root.headerHeight, root.expandedHeight + Math.max(0, -flick.contentY))
         clip: true
@@ -212,12 +220,10 @@ Rectangle {
         DetailHeroHeader {
             id: hero
             anchors.fill: parent
-            launch: root.launch
-            expansion: root.expansion
-            canSubscribe: root.canSubscribe
+            screen: detailScreen
             pictureHidden: root.headerPictureHidden
             // As the toolbar's title comes in, the picture gives way to the surface under it.
-            pictureOpacity: 1 - DetailRules.toolbarTitleOpacity(root.expansion)
+            pictureOpacity: 1 - detailScreen.toolbarTitleOpacity
         }
         AppText {
             objectName: "toolbarTitle"
@@ -232,7 +238,7 @@ Rectangle {
             textStyle: AppPaletteX.text.titleMedium
             maximumLineCount: 1
             elide: Text.ElideRight
-            opacity: DetailRules.toolbarTitleOpacity(root.expansion)
+            opacity: detailScreen.toolbarTitleOpacity
         }
         CircleIconButton {
             objectName: "backButton"
@@ -258,13 +264,12 @@ Rectangle {
     DetailBottomBar {
         id: bottomBar
         objectName: "bottomBar"
-        visible: root.phase === DetailRules.LaunchPhase
+        visible: root.phase === LaunchDetailScreen.LaunchPhase
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: visible ? implicitHeight : 0
-        launch: root.launch
-        canSubscribe: root.canSubscribe
+        screen: detailScreen
         subscribed: root.subscribed
         onSubscribeToggled: root.toggleSubscription()
         onWebcastRequested: root.openWebcast()

@@ -30,12 +30,19 @@ Item {
 
     readonly property int launchCount: launches ? launches.count : 0
     readonly property int restCount: Math.max(0, launchCount - 1)
-    readonly property int shownCount: LaunchesRules.shownRowCount(restCount, showAll)
-    readonly property int hiddenCount: LaunchesRules.hiddenRowCount(restCount, showAll)
+    readonly property int shownCount: launchesScreen.shownRowCount
+    readonly property int hiddenCount: launchesScreen.hiddenRowCount
     readonly property alias flickable: list
     // Ids of the rows that played their entrance: a row built again after scrolling far away
     // and back stands still.
     property var enteredRows: ({})
+
+    LaunchesScreen {
+        id: launchesScreen
+        restCount: root.restCount
+        showAll: root.showAll
+        subscribedCount: root.subscribedCount
+    }
 
     function refresh() { pull.start() }
     function keepAtTop() {
@@ -141,7 +148,7 @@ Item {
                         }
                         Rectangle {
                             objectName: "bellDot"
-                            visible: LaunchesRules.bellHasDot(root.subscribedCount)
+                            visible: launchesScreen.bellHasDot
                             // 8 px dot in a 1.5 px surface ring, 10 px from the top, 11 px from the right.
                             width: 11; height: 11; radius: 5.5
                             x: parent.width - 11 - 11 + 1.5
@@ -162,7 +169,7 @@ Item {
                 rightPadding: 12
                 bottomPadding: 8
                 title: "Ближайшие запуски"
-                actionLabel: LaunchesRules.sectionActionLabel(root.showAll)
+                actionLabel: launchesScreen.sectionActionLabel
                 onActionTriggered: root.showAll = !root.showAll
             }
 
@@ -283,7 +290,7 @@ Item {
             x: 20
             width: list.width - 40
             showStatus: false
-            heroTag: launch ? LaunchCards.launchHeroTag(launch.id) : ""
+            heroTag: launchHeroTag
             onSubscribeToggled: (launch) => SubscriptionsStore.toggleLaunch(launch)
             transform: Translate { id: rowShift; y: 0 }
             Component.onCompleted: {
@@ -295,7 +302,7 @@ Item {
             }
             SequentialAnimation {
                 id: rowEnter
-                PauseAnimation { duration: LaunchesRules.rowEnterDelay(row.index) }
+                PauseAnimation { duration: launchesScreen.rowEnterDelay(row.index) }
                 ParallelAnimation {
                     NumberAnimation { target: row; property: "opacity"; to: 1; duration: 380; easing.type: Easing.OutCubic }
                     NumberAnimation { target: rowShift; property: "y"; from: 0.12 * row.height; to: 0; duration: 420; easing.type: Easing.OutCubic }
@@ -316,7 +323,7 @@ Item {
                 visible: !root.error && root.hiddenCount > 0
                 x: 20
                 width: parent.width - 40
-                text: LaunchesRules.showMoreLabel(root.hiddenCount)
+                text: launchesScreen.showMoreLabel
                 onClicked: root.showAll = true
             }
         }

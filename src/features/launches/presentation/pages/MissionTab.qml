@@ -6,7 +6,9 @@ import Lumavere
 ColumnLayout {
     id: root
 
-    property var launch
+    // The screen's state and texts.
+    required property LaunchDetailScreen screen
+    readonly property var launch: screen.launch
     readonly property var mission: launch ? launch.mission : undefined
     readonly property var provider: launch ? launch.provider : undefined
     readonly property var pad: launch ? launch.pad : undefined
@@ -17,7 +19,7 @@ ColumnLayout {
     SpecGrid {
         Layout.fillWidth: true
         visible: !!root.mission
-        specs: root.launch ? DetailRules.missionSpecs(root.launch) : []
+        specs: root.screen.missionSpecs
     }
     SubTitle { Layout.fillWidth: true; title: "Заказчики"; visible: !!root.mission && root.mission.agencies.length > 0 }
     Repeater {
@@ -81,7 +83,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: !!root.provider
         agency: root.provider
-        subtitle: root.provider ? DetailRules.providerLine(root.provider) : ""
+        subtitle: root.screen.providerLine
     }
     AppText {
         objectName: "providerDescription"
@@ -149,7 +151,7 @@ ColumnLayout {
         }
         Tag {
             visible: label !== ""
-            label: root.pad ? DetailRules.padLaunchesLabel(root.pad) : ""
+            label: root.screen.padLaunchesLabel
         }
     }
 }

@@ -7,14 +7,15 @@ import Lumavere
 ColumnLayout {
     id: root
 
-    property var launch
-    property bool detailsLoading: false
-    property bool useUtc: false
+    // The screen's state and texts.
+    required property LaunchDetailScreen screen
+    readonly property var launch: screen.launch
+    readonly property bool detailsLoading: screen.detailsLoading
     readonly property var mission: launch ? launch.mission : undefined
     readonly property var configuration: launch ? launch.rocket.configuration : undefined
     readonly property var updates: launch ? launch.updates : []
-    readonly property string windowText: launch ? DetailRules.windowText(launch, useUtc) : ""
-    readonly property bool hasWeather: !!launch && launch.probability !== undefined && launch.probability !== null && launch.probability >= 0
+    readonly property string windowText: screen.windowText
+    readonly property bool hasWeather: screen.hasWeather
 
     spacing: 0
 
@@ -50,7 +51,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 4
         visible: root.windowText !== "" && text !== ""
-        text: root.launch ? DetailRules.precisionLine(root.launch) : ""
+        text: root.screen.precisionLine
         textStyle: AppPaletteX.text.bodySmall
         wrapMode: Text.Wrap
     }
@@ -73,7 +74,7 @@ ColumnLayout {
                 height: parent.height
                 radius: 6
                 width: parent.width * fraction
-                color: root.hasWeather ? DetailRules.weatherColor(root.launch.probability) : "transparent"
+                color: root.screen.weatherColor
                 NumberAnimation on fraction {
                     running: root.hasWeather
                     to: root.hasWeather ? Math.min(1, root.launch.probability / 100) : 0
@@ -83,7 +84,7 @@ ColumnLayout {
             }
         }
         AppText {
-            text: root.hasWeather ? DetailRules.weatherText(root.launch.probability) : ""
+            text: root.screen.weatherText
             textStyle: AppPaletteX.text.labelMedium
         }
     }
@@ -120,7 +121,7 @@ ColumnLayout {
             }
             AppText {
                 Layout.fillWidth: true
-                text: root.configuration ? DetailRules.rocketLine(root.configuration) : ""
+                text: root.screen.rocketLine
                 textStyle: AppPaletteX.text.bodySmall
                 wrapMode: Text.Wrap
             }
@@ -134,7 +135,7 @@ ColumnLayout {
         visible: root.detailsLoading || root.updates.length > 0
         AppText {
             visible: !root.detailsLoading
-            text: DetailRules.updatesCountLabel(root.updates.length)
+            text: root.screen.updatesCountLabel
             textStyle: AppPaletteX.text.labelSmall
             color: AppPaletteX.palette.textMuted
         }
@@ -163,7 +164,7 @@ ColumnLayout {
                 required property int index
                 width: parent.width
                 update: modelData
-                useUtc: root.useUtc
+                useUtc: root.screen.useUtc
                 opacity: 0
                 transform: Translate { id: tileShift; y: 0 }
                 Component.onCompleted: tileEnter.start()

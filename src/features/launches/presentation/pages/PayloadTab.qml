@@ -6,11 +6,13 @@ import Lumavere
 ColumnLayout {
     id: root
 
-    property var launch
-    property bool detailsLoading: false
-    readonly property var payloads: launch ? launch.rocket.payloads : []
-    readonly property var stages: launch ? launch.rocket.launcherStages : []
-    readonly property var specs: launch ? DetailRules.rocketSpecs(launch) : []
+    // The screen's state and texts.
+    required property LaunchDetailScreen screen
+    readonly property var launch: screen.launch
+    readonly property bool detailsLoading: screen.detailsLoading
+    readonly property var payloads: screen.payloadRows
+    readonly property var stages: screen.stageRows
+    readonly property var specs: screen.rocketSpecs
     readonly property var configuration: launch ? launch.rocket.configuration : undefined
 
     spacing: 0
@@ -71,7 +73,7 @@ ColumnLayout {
                         Layout.preferredWidth: 52
                         Layout.preferredHeight: 52
                         radius: 12
-                        source: card.modelData.image ? card.modelData.image.thumbnailUrl : ""
+                        source: card.modelData.payload.image ? card.modelData.payload.image.thumbnailUrl : ""
                         fallbackIcon: "satellite_alt"
                     }
                     ColumnLayout {
@@ -80,21 +82,21 @@ ColumnLayout {
                         spacing: 2
                         AppText {
                             Layout.fillWidth: true
-                            text: DetailRules.payloadTitle(card.modelData)
+                            text: card.modelData.title
                             textStyle: AppPaletteX.text.titleSmall
                             wrapMode: Text.Wrap
                         }
                         AppText {
                             Layout.fillWidth: true
-                            text: DetailRules.payloadLine(card.modelData)
+                            text: card.modelData.line
                             textStyle: AppPaletteX.text.bodySmall
                             wrapMode: Text.Wrap
                         }
                         AppText {
                             Layout.fillWidth: true
                             Layout.topMargin: 4
-                            visible: !!card.modelData.description
-                            text: card.modelData.description ? card.modelData.description : ""
+                            visible: !!card.modelData.payload.description
+                            text: card.modelData.payload.description ? card.modelData.payload.description : ""
                             textStyle: AppPaletteX.text.bodySmall
                             color: AppPaletteX.scheme.onSurface
                             wrapMode: Text.Wrap
@@ -118,8 +120,8 @@ ColumnLayout {
             implicitHeight: stageRow.implicitHeight + 28
             radius: 16
             color: AppPaletteX.palette.surfaceMuted
-            readonly property bool landed: stage.modelData.landingSuccess === true
-            readonly property bool landingKnown: stage.modelData.landingSuccess === true || stage.modelData.landingSuccess === false
+            readonly property bool landed: stage.modelData.stage.landingSuccess === true
+            readonly property bool landingKnown: stage.modelData.stage.landingSuccess === true || stage.modelData.stage.landingSuccess === false
             RowLayout {
                 id: stageRow
                 x: 14; y: 14
@@ -131,13 +133,13 @@ ColumnLayout {
                     spacing: 2
                     AppText {
                         Layout.fillWidth: true
-                        text: DetailRules.stageTitle(stage.modelData)
+                        text: stage.modelData.title
                         textStyle: AppPaletteX.text.titleSmall
                         wrapMode: Text.Wrap
                     }
                     AppText {
                         Layout.fillWidth: true
-                        text: DetailRules.stageLine(stage.modelData)
+                        text: stage.modelData.line
                         textStyle: AppPaletteX.text.bodySmall
                         wrapMode: Text.Wrap
                     }
@@ -151,7 +153,7 @@ ColumnLayout {
         }
     }
 
-    SubTitle { Layout.fillWidth: true; title: root.launch ? DetailRules.rocketSpecsTitle(root.launch) : ""; visible: root.specs.length > 0 }
+    SubTitle { Layout.fillWidth: true; title: root.screen.rocketSpecsTitle; visible: root.specs.length > 0 }
     SpecGrid {
         objectName: "rocketSpecs"
         Layout.fillWidth: true

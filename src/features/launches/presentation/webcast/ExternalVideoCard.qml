@@ -8,6 +8,8 @@ Pressable {
 
     property var video
     property string fallbackImage
+    // The button's words: where the video opens.
+    property string openLabel
     readonly property string picture: video && video.featureImage ? video.featureImage : fallbackImage
 
     pressedScale: 0.98
@@ -62,7 +64,7 @@ Pressable {
             width: parent.width - 28
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 12
-            text: root.video ? Webcast.openVideoLabel(root.video) : ""
+            text: root.openLabel
             textStyle: AppPaletteX.text.labelMedium
             color: "white"
             maximumLineCount: 1

@@ -6,15 +6,15 @@ import Lumavere
 Column {
     id: root
 
-    property var launch
-    property bool useUtc: false
+    // The screen's state and texts.
+    required property WebcastScreen screen
+    readonly property var launch: screen.launch
     readonly property var provider: launch ? launch.provider : undefined
     readonly property var video: launch ? launch.primaryVideo : undefined
-    readonly property string description: launch ? Webcast.broadcastDescription(launch) : ""
+    readonly property string description: screen.broadcastDescription
     readonly property int videoCount: launch ? launch.vidUrls.length : 0
-    readonly property var otherVideos: launch ? Webcast.otherVideoRows(launch) : []
-    readonly property color statusColor: launch ? LaunchCards.launchStatusColor(launch.status, AppPaletteX.scheme)
-                                                : AppPaletteX.palette.textMuted
+    readonly property var otherVideos: screen.otherVideoRows
+    readonly property color statusColor: launch ? screen.statusColor : AppPaletteX.palette.textMuted
 
     spacing: 12
 
@@ -44,7 +44,7 @@ Column {
             AppText {
                 objectName: "broadcasterLine"
                 width: parent.width
-                text: root.launch ? Webcast.broadcasterLine(root.launch) : ""
+                text: root.screen.broadcasterLine
                 textStyle: AppPaletteX.text.bodySmall
                 wrapMode: Text.Wrap
             }
@@ -84,8 +84,8 @@ Column {
                 objectName: "startStat"
                 width: stats.cell
                 icon: "schedule"
-                value: root.launch ? Webcast.startStatValue(root.launch, root.useUtc) : ""
-                caption: root.launch ? Webcast.startStatCaption(root.launch, root.useUtc) : ""
+                value: root.screen.startStatValue
+                caption: root.screen.startStatCaption
             }
             Rectangle { width: 1; height: 36; color: AppPaletteX.palette.border; anchors.verticalCenter: parent.verticalCenter }
             WebcastStat {
@@ -102,7 +102,7 @@ Column {
                 width: stats.cell
                 icon: "videocam"
                 value: String(root.videoCount)
-                caption: Webcast.sourcesCaption(root.videoCount)
+                caption: root.screen.sourcesCaption
             }
         }
     }

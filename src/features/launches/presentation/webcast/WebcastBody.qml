@@ -13,9 +13,16 @@ Column {
     signal tabChosen(int index)
     // Decided when the screen is built, not on every clock tick.
     property date builtAt
-    readonly property int marker: launch ? Webcast.headerMarker(launch, builtAt) : Webcast.RecordingMarker
+    readonly property int marker: webcastScreen.marker
 
     Clock { id: clock }
+    WebcastScreen {
+        id: webcastScreen
+        launch: root.launch
+        useUtc: root.useUtc
+        builtAt: root.builtAt
+        scheme: AppPaletteX.scheme
+    }
     Component.onCompleted: builtAt = clock.now
 
     spacing: 12
@@ -34,20 +41,20 @@ Column {
         }
         LiveBadge {
             objectName: "liveMarker"
-            visible: root.marker === Webcast.LiveMarker
+            visible: root.marker === WebcastScreen.LiveMarker
             anchors.verticalCenter: parent.verticalCenter
         }
         Tag {
             objectName: "countdownMarker"
-            visible: root.marker === Webcast.CountdownMarker
+            visible: root.marker === WebcastScreen.CountdownMarker
             anchors.verticalCenter: parent.verticalCenter
             iconName: "schedule"
             accentColor: AppPaletteX.scheme.primary
-            label: root.launch ? LaunchCards.relative(root.launch.net, root.builtAt) : ""
+            label: webcastScreen.startsIn
         }
         Tag {
             objectName: "recordingMarker"
-            visible: root.marker === Webcast.RecordingMarker
+            visible: root.marker === WebcastScreen.RecordingMarker
             anchors.verticalCenter: parent.verticalCenter
             iconName: "history"
             label: "Запись"
@@ -71,6 +78,7 @@ Column {
         width: parent.width
         launch: root.launch
         detailsLoading: root.detailsLoading
+        openVideoLabel: webcastScreen.openVideoLabel
         opacity: 0
         scale: 0.97
 
@@ -120,14 +128,14 @@ Column {
     Component {
         id: aboutTab
         WebcastAboutTab {
-            launch: root.launch
-            useUtc: root.useUtc
+            screen: webcastScreen
         }
     }
     Component {
         id: materialsTab
         WebcastMaterialsTab {
             launch: root.launch
+            query: webcastScreen.relatedNewsQuery
         }
     }
 }

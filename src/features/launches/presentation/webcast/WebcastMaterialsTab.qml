@@ -7,13 +7,15 @@ Column {
     id: root
 
     property var launch
+    // Words to search the news by when no article is linked to the launch.
+    property string query
 
     spacing: 8
 
     LaunchNewsModel {
         id: news
         launchId: root.launch ? root.launch.id : ""
-        query: root.launch ? Webcast.relatedNewsQuery(root.launch) : ""
+        query: root.query
     }
 
     AppText {

@@ -16,7 +16,8 @@ Rectangle {
 
     color: AppPaletteX.pageBackground
     // In a wide window the page stands in the same centred column as the sections.
-    readonly property real columnWidth: WidgetRules.columnWidth(width)
+    readonly property real columnWidth: screenColumn.width
+    ScreenColumn { id: screenColumn; windowWidth: root.width }
     readonly property real columnX: (width - columnWidth) / 2
 
     function back() { AppRouter.pop() }

@@ -9,6 +9,8 @@ Item {
 
     property var launch
     property bool detailsLoading: false
+    // The video card's button.
+    property string openVideoLabel
     readonly property var video: launch ? launch.primaryVideo : undefined
     readonly property string launchImage: launch && launch.image ? launch.image.imageUrl : ""
 
@@ -78,6 +80,7 @@ Item {
         visible: !!root.video
         anchors.fill: parent
         video: root.video
+        openLabel: root.openVideoLabel
         fallbackImage: root.launchImage
     }
 }

@@ -1,7 +1,7 @@
 # The webcast screen: its rules and texts, and the news about the launch.
 list(APPEND LUMAVERE_UI_SOURCES
   features/launches/presentation/webcast/webcast_texts.h features/launches/presentation/webcast/webcast_texts.cpp
-  features/launches/presentation/webcast/webcast_qml.h features/launches/presentation/webcast/webcast_qml.cpp
+  features/launches/presentation/webcast/webcast_screen.h features/launches/presentation/webcast/webcast_screen.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   features/launches/presentation/webcast/WebcastPage.qml

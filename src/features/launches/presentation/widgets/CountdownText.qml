@@ -9,11 +9,12 @@ TabularText {
 
     property var target
 
-    text: target ? LaunchCards.countdown(target, clock.now) : ""
+    text: times.countdown
     textStyle: AppPaletteX.text.labelMedium
     animateChanges: true
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
     Clock { id: clock }
+    TimeTexts { id: times; instant: root.target; now: clock.now }
 }

@@ -10,6 +10,9 @@ Pressable {
     property var launch
     property bool useUtc: SettingsStore.useUtc
 
+    LaunchTexts { id: texts; launch: root.launch }
+    TimeTexts { id: times; instant: root.launch ? root.launch.net : undefined; useUtc: root.useUtc }
+
     pressedScale: 0.98
     onClicked: AppRouter.push(AppRouter.launchPath(root.launch.id))
     implicitWidth: 360
@@ -34,7 +37,7 @@ Pressable {
             id: heroImage
             objectName: "heroImage"
             // The detail screen's header carries the same tag.
-            readonly property string heroTag: root.launch ? LaunchCards.launchHeroTag(root.launch.id) : ""
+            readonly property string heroTag: texts.heroTag
             anchors.fill: parent
             radius: 28
             source: root.launch && root.launch.image ? root.launch.image.imageUrl : ""
@@ -138,7 +141,7 @@ Pressable {
                 Layout.fillWidth: true
                 Layout.topMargin: 6
                 visible: !!(root.launch && root.launch.pad)
-                text: root.launch ? LaunchCards.placeLine(root.launch) : ""
+                text: texts.placeLine
                 textStyle: AppPaletteX.text.bodyMedium
                 color: AppPaletteX.withAlpha("white", 0.85)
                 maximumLineCount: 1
@@ -149,7 +152,7 @@ Pressable {
                 Layout.fillWidth: true
                 // Without a place line the date follows the title after both gaps.
                 Layout.topMargin: root.launch && root.launch.pad ? 4 : 6 + 4
-                text: root.launch ? LaunchCards.dateTimeLine(root.launch.net, root.useUtc) : ""
+                text: times.dateTimeLine
                 textStyle: AppPaletteX.text.bodySmall
                 color: AppPaletteX.withAlpha("white", 0.75)
                 maximumLineCount: 1
@@ -161,7 +164,7 @@ Pressable {
                 Layout.topMargin: 12
                 spacing: 6
                 Repeater {
-                    model: root.launch ? LaunchCards.heroTags(root.launch) : []
+                    model: texts.heroTags
                     delegate: Tag {
                         required property string modelData
                         label: modelData

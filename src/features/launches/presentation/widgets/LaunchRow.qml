@@ -23,6 +23,10 @@ Pressable {
         canSubscribe = !!launch && launch.canSubscribe(clock.now);
     }
     Clock { id: clock }
+    LaunchTexts { id: texts; launch: root.launch }
+    TimeTexts { id: times; instant: root.launch ? root.launch.net : undefined; useUtc: root.useUtc }
+    // The tag of the launch's picture, for a list whose rows open the detail with a flight.
+    readonly property string launchHeroTag: texts.heroTag
     onLaunchChanged: decideCanSubscribe()
     Component.onCompleted: decideCanSubscribe()
 
@@ -76,7 +80,7 @@ Pressable {
                 AppText {
                     objectName: "secondLine"
                     Layout.fillWidth: true
-                    text: root.launch ? LaunchCards.rowSecondLine(root.launch) : ""
+                    text: texts.rowSecondLine
                     textStyle: AppPaletteX.text.bodySmall
                     maximumLineCount: 1
                     elide: Text.ElideRight
@@ -87,9 +91,7 @@ Pressable {
                     AppText {
                         objectName: "thirdLine"
                         Layout.fillWidth: !root.showStatus
-                        text: !root.launch ? ""
-                              : root.showStatus ? LaunchCards.date(root.launch.net, root.useUtc)
-                                                : LaunchCards.dateTimeLine(root.launch.net, root.useUtc)
+                        text: root.showStatus ? times.date : times.dateTimeLine
                         textStyle: AppPaletteX.text.bodySmall
                         color: AppPaletteX.scheme.onSurface
                         maximumLineCount: 1

@@ -13,8 +13,9 @@ Column {
     property var events: []
     // The events were made up from the launch window, not sent by the service.
     property bool synthetic: false
-    readonly property var rows: DetailViews.timelineRows(events)
-    readonly property int note: DetailViews.timelineNote(rows.length, synthetic)
+    readonly property var rows: timeline.rows
+    readonly property int note: timeline.note
+    TimelineRows { id: timeline; events: root.events; synthetic: root.synthetic }
 
     component TimelineRow: Item {
         id: row
@@ -128,7 +129,7 @@ Column {
     Item {
         id: syntheticNote
         objectName: "syntheticNote"
-        visible: root.note === DetailViews.SyntheticNote
+        visible: root.note === TimelineRows.SyntheticNote
         width: root.width
         height: 12 + syntheticText.implicitHeight
         opacity: 0
@@ -136,7 +137,7 @@ Column {
         Component.onCompleted: if (visible) noteEntrance.start()
         SequentialAnimation {
             id: noteEntrance
-            PauseAnimation { duration: DetailViews.timelineNoteEnterDelay(root.rows.length) }
+            PauseAnimation { duration: timeline.noteEnterDelay }
             NumberAnimation { target: syntheticNote; property: "opacity"; to: 1; duration: 320; easing.type: Easing.OutCubic }
         }
 
@@ -161,7 +162,7 @@ Column {
 
     AppText {
         objectName: "serviceNote"
-        visible: root.note === DetailViews.ServiceNote
+        visible: root.note === TimelineRows.ServiceNote
         width: root.width
         topPadding: 8
         text: "T-0 — момент старта. Отрицательные значения — до старта, положительные — после."

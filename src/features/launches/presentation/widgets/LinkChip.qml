@@ -9,7 +9,8 @@ Pressable {
     property string url
     property string label
     property string iconName: "link"
-    text: DetailViews.linkChipText(url, label)
+    text: chipLabel.text
+    LinkChipLabel { id: chipLabel; url: root.url; label: root.label }
 
     pressedScale: 0.95
     focusRadius: height / 2

@@ -6,8 +6,8 @@ Item {
     id: root
 
     property var status
-    readonly property color statusColor: status ? LaunchCards.launchStatusColor(status, AppPaletteX.scheme)
-                                                : AppPaletteX.palette.textMuted
+    readonly property color statusColor: status ? tone.color : AppPaletteX.palette.textMuted
+    LaunchStatusTone { id: tone; status: root.status; scheme: AppPaletteX.scheme }
 
     implicitWidth: 6 + 6 + name.implicitWidth
     implicitHeight: name.implicitHeight

@@ -10,6 +10,7 @@ AppCard {
     property bool useUtc: false
     readonly property bool hasDate: !!update && update.createdOn !== undefined && update.createdOn !== null
     readonly property bool hasSource: !!update && update.infoUrl !== undefined && update.infoUrl !== null
+    readonly property TimeTexts times: TimeTexts { instant: root.hasDate ? root.update.createdOn : undefined; useUtc: root.useUtc }
 
     radius: 18
     padding: 14
@@ -54,7 +55,7 @@ AppCard {
                     visible: root.hasDate
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.hasDate ? DetailViews.fullDate(root.update.createdOn, root.useUtc) : ""
+                    text: root.times.fullDate
                     textStyle: AppPaletteX.text.labelSmall
                     color: AppPaletteX.palette.textMuted
                 }

@@ -80,18 +80,27 @@ TestCase {
         verify(cellsOf(countdown).every(cell => !cell.switching));
     }
 
+    Component { id: timesComponent; TimeTexts {} }
+    // How the app writes an instant in local time.
+    function localText(instant, name) {
+        const times = timesComponent.createObject(testCase, { instant: instant });
+        const text = times[name];
+        times.destroy();
+        return text;
+    }
+
     function test_rowLines_data() {
         const bare = fixtures.launch("cards/launch_bare.json");
         const noLocation = fixtures.launch("cards/launch_pad_without_location.json");
         return [
             { tag: "pad with location", launch: upcoming[1], showStatus: false,
-              second: upcoming[1].pad.location.name, third: LaunchCards.dateTimeLine(upcoming[1].net, false) },
+              second: upcoming[1].pad.location.name, third: localText(upcoming[1].net, "dateTimeLine") },
             { tag: "no pad: rocket name", launch: bare, showStatus: false,
-              second: bare.rocketName, third: LaunchCards.dateTimeLine(bare.net, false) },
+              second: bare.rocketName, third: localText(bare.net, "dateTimeLine") },
             { tag: "pad without location", launch: noLocation, showStatus: false,
-              second: noLocation.pad.name, third: LaunchCards.dateTimeLine(noLocation.net, false) },
+              second: noLocation.pad.name, third: localText(noLocation.net, "dateTimeLine") },
             { tag: "with status: date only", launch: upcoming[2], showStatus: true,
-              second: upcoming[2].pad.location.name, third: LaunchCards.date(upcoming[2].net, false) },
+              second: upcoming[2].pad.location.name, third: localText(upcoming[2].net, "date") },
         ];
     }
 

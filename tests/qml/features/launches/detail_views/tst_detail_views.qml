@@ -358,11 +358,14 @@ TestCase {
         compare(findChild(tile, "comment").text, updates[data.update].comment);
     }
 
+    Component { id: timesComponent; TimeTexts {} }
+
     function test_updateTileFollowsUtcSwitch() {
         const tile = createTemporaryObject(updateTileComponent, testCase, { update: updates[0], useUtc: true });
         compare(findChild(tile, "date").text, "18 января 2026, 09:41");
         tile.useUtc = false;
-        compare(findChild(tile, "date").text, DetailViews.fullDate(updates[0].createdOn, false));
+        const local = createTemporaryObject(timesComponent, testCase, { instant: updates[0].createdOn });
+        compare(findChild(tile, "date").text, local.fullDate);
     }
 
     function test_updateTileGeometry() {
