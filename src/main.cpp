@@ -18,7 +18,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/state/provider_scope.h"
 #include "core/storage/prefs_store.h"
-#include "features/notifications/notification_service.h"
+#include "features/notifications/providers/notification_service.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -13,8 +13,8 @@
 #include "app/console/followed_refresh.h"
 #include "app/startup_scope.h"
 #include "core/network/network_providers.h"
-#include "features/subscriptions/refresh_cadence.h"
-#include "features/subscriptions/subscriptions_store.h"
+#include "features/subscriptions/data/refresh_cadence.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

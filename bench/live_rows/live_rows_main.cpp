@@ -11,7 +11,7 @@
 #include "app/startup_scope.h"
 #include "core/qml/engine_scope.h"
 #include "core/storage/prefs_store.h"
-#include "features/notifications/notification_service.h"
+#include "features/notifications/providers/notification_service.h"
 #include "core/theme/app_fonts.h"
 #include "core/state/provider_scope.h"
 

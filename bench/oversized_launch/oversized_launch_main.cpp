@@ -10,7 +10,7 @@
 #include "run_events.h"
 
 #include "core/navigation/app_router.h"
-#include "features/launches/data/launch_models.h"
+#include "features/launches/data/launch.h"
 #include "fake_services.h"
 
 #include <QElapsedTimer>

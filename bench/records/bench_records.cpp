@@ -1,5 +1,5 @@
 // Reading a 30-launch list page into records, against decoding the same bytes alone.
-#include "features/launches/data/launch_models.h"
+#include "features/launches/data/launch.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -4,11 +4,11 @@
 // the service manager and the wall time, against the time of starting the stand-in once.
 //   bench_reschedule [--launches N]      (default 200)
 #include "core/storage/prefs_store.h"
-#include "features/notifications/command_runner.h"
-#include "features/notifications/notification_service.h"
-#include "features/notifications/systemd_reminder_facility.h"
-#include "features/settings/settings_store.h"
-#include "features/subscriptions/subscriptions_store.h"
+#include "features/notifications/data/command_runner.h"
+#include "features/notifications/providers/notification_service.h"
+#include "features/notifications/data/systemd_reminder_facility.h"
+#include "features/settings/providers/settings_store.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

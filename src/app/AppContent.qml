@@ -10,9 +10,9 @@ RootPages {
 
     // The screens' files, as text: what the stacks take besides components.
     readonly property string subscriptionsScreen: Qt.resolvedUrl("../features/subscriptions/presentation/SubscriptionsPage.qml")
-    readonly property string searchScreen: Qt.resolvedUrl("../features/search/SearchPage.qml")
+    readonly property string searchScreen: Qt.resolvedUrl("../features/search/presentation/SearchPage.qml")
     readonly property string libraryScreen: Qt.resolvedUrl("../features/news/presentation/LibraryPage.qml")
-    readonly property string profileScreen: Qt.resolvedUrl("../features/profile/ProfilePage.qml")
+    readonly property string profileScreen: Qt.resolvedUrl("../features/profile/presentation/ProfilePage.qml")
     readonly property string detailScreen: Qt.resolvedUrl("../features/launches/presentation/pages/LaunchDetailPage.qml")
     readonly property string webcastScreen: Qt.resolvedUrl("../features/launches/presentation/webcast/WebcastPage.qml")
     // Kept for the whole run: while they live, the types they loaded stay loaded.

@@ -2,9 +2,9 @@
 
 #include "core/network/network_providers.h"
 #include "core/state/provider_scope.h"
-#include "features/notifications/notification_service.h"
+#include "features/notifications/providers/notification_service.h"
 #include "features/subscriptions/providers/followed_records.h"
-#include "features/subscriptions/subscriptions_store.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
 
 void injectStartupServices(ProviderScope &scope, PrefsStore *store, NotificationService *reminders)
 {

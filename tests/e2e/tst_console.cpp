@@ -9,11 +9,11 @@
 #include "core/network/json_cache.h"
 #include "core/storage/prefs_store.h"
 #include "core/storage/store_lock_path.h"
-#include "features/notifications/notification_service.h"
-#include "features/notifications/reminder_units.h"
-#include "features/settings/settings_state.h"
-#include "features/subscriptions/subscriptions_store.h"
-#include "features/subscriptions/subscriptions_state.h"
+#include "features/notifications/providers/notification_service.h"
+#include "features/notifications/data/reminder_units.h"
+#include "features/settings/data/settings_state.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
+#include "features/subscriptions/data/subscriptions_state.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

@@ -11,7 +11,7 @@
 #include "core/utils/dates.h"
 #include "core/utils/ics_writer.h"
 #include "features/launches/providers/launch_providers.h"
-#include "features/subscriptions/subscriptions_store.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
 
 #include <QJsonArray>
 #include <QQmlProperty>

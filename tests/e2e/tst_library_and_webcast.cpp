@@ -10,8 +10,8 @@
 #include "core/navigation/app_router.h"
 #include "core/utils/dates.h"
 #include "fake_services.h"
-#include "features/launches/data/launch_models.h"
-#include "features/news/news_models.h"
+#include "features/launches/data/launch.h"
+#include "features/news/data/news_models.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

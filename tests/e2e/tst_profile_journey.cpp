@@ -6,8 +6,8 @@
 #include "fixture_json.h"
 
 #include "fake_services.h"
-#include "features/launches/data/launch_models.h"
-#include "features/subscriptions/subscriptions_store.h"
+#include "features/launches/data/launch.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
 #include "future_results.h"
 
 #include <QJsonArray>

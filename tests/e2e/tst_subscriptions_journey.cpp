@@ -3,7 +3,7 @@
 
 #include "app_harness.h"
 #include "screen_walk.h"
-#include "features/subscriptions/subscriptions_store.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
 #include "fake_services.h"
 #include "upcoming_ahead.h"
 

@@ -13,7 +13,7 @@
 #include "core/state/provider_scope.h"
 #include "core/widgets/network_image_cache.h"
 #include "fake_services.h"
-#include "features/notifications/notification_service.h"
+#include "features/notifications/providers/notification_service.h"
 #include "fixture_loader.h"
 
 #include <QDateTime>

@@ -10,7 +10,7 @@
 #include "core/state/provider_scope.h"
 #include "core/storage/prefs_store.h"
 #include "core/theme/app_fonts.h"
-#include "features/notifications/notification_service.h"
+#include "features/notifications/providers/notification_service.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>

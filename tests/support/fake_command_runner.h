@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/notifications/command_runner.h"
+#include "features/notifications/data/command_runner.h"
 
 #include <QMutex>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/notifications/reminder_facility.h"
+#include "features/notifications/data/reminder_facility.h"
 
 #include <QPromise>
 #include <QStringList>

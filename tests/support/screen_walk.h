@@ -3,7 +3,7 @@
 #include "app_harness.h"
 
 #include "core/navigation/app_router.h"
-#include "features/launches/data/launch_models.h"
+#include "features/launches/data/launch.h"
 
 #include <QTest>
 

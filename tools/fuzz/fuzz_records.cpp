@@ -4,7 +4,7 @@
 #include "core/utils/iso_date_time.h"
 #include "core/utils/json_reader.h"
 #include "features/launches/data/launch_labels.h"
-#include "features/launches/data/launch_models.h"
+#include "features/launches/data/launch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

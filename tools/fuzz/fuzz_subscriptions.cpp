@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the stored form of the subscriptions. Reading never fails, and
 // whatever it keeps survives any number of saves and loads unchanged.
-#include "features/subscriptions/subscriptions_state.h"
+#include "features/subscriptions/data/subscriptions_state.h"
 
 #include "fuzz_property.h"
 

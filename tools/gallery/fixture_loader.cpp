@@ -4,8 +4,8 @@
 
 #include "core/qml/record_list_model.h"
 
-#include "features/launches/data/launch_models.h"
-#include "features/news/news_models.h"
+#include "features/launches/data/launch.h"
+#include "features/news/data/news_models.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -19,7 +19,7 @@
 #include "core/storage/prefs_store.h"
 #include "core/state/provider_scope.h"
 #include "core/widgets/network_image_cache.h"
-#include "features/notifications/notification_service.h"
+#include "features/notifications/providers/notification_service.h"
 #include "fake_services.h"
 
 #include <QDir>

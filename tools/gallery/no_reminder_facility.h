@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/notifications/reminder_facility.h"
+#include "features/notifications/data/reminder_facility.h"
 
 // The gallery's reminder facility: none. Pictures never schedule anything on
 // the machine they are rendered on.

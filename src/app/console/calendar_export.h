@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/ics_writer.h"
-#include "features/subscriptions/subscribed_launch.h"
+#include "features/subscriptions/data/subscribed_launch.h"
 
 #include <QList>
 #include <QString>

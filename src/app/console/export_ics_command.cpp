@@ -4,8 +4,8 @@
 #include "app/console/console_output.h"
 #include "app/console/console_store.h"
 #include "core/utils/ics_writer.h"
-#include "features/settings/settings_store.h"
-#include "features/subscriptions/subscriptions_store.h"
+#include "features/settings/providers/settings_store.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
 
 #include <QSaveFile>
 

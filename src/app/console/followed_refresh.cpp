@@ -6,8 +6,8 @@
 #include "core/state/user_facing_error.h"
 #include "core/utils/plural.h"
 #include "features/launches/providers/launch_providers.h"
-#include "features/subscriptions/refresh_cadence.h"
-#include "features/subscriptions/subscriptions_store.h"
+#include "features/subscriptions/data/refresh_cadence.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
 
 #include <algorithm>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "core/state/async_provider.h"
 #include "core/state/user_facing_error.h"
 #include "features/launches/providers/launch_providers.h"
-#include "features/settings/settings_store.h"
+#include "features/settings/providers/settings_store.h"
 
 #include <QJsonDocument>
 

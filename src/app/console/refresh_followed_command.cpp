@@ -9,7 +9,7 @@
 #include "app/service_overrides.h"
 #include "app/startup_scope.h"
 #include "core/network/network_providers.h"
-#include "features/notifications/notification_service.h"
+#include "features/notifications/providers/notification_service.h"
 
 #include <QDeadlineTimer>
 

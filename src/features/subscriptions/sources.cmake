@@ -1,22 +1,22 @@
 list(APPEND LUMAVERE_CORE_SOURCES
-  features/subscriptions/followed_statuses.cpp
-  features/subscriptions/followed_statuses.h
-  features/subscriptions/launch_change_notices.cpp
-  features/subscriptions/launch_change_notices.h
-  features/subscriptions/refresh_cadence.cpp
-  features/subscriptions/refresh_cadence.h
-  features/subscriptions/subscribed_launch.cpp
-  features/subscriptions/subscribed_launch.h
-  features/subscriptions/subscriptions_store.cpp
-  features/subscriptions/subscriptions_store.h
-  features/subscriptions/subscriptions_state.cpp
-  features/subscriptions/subscriptions_state.h
+  features/subscriptions/data/followed_statuses.cpp
+  features/subscriptions/data/followed_statuses.h
+  features/subscriptions/data/launch_change_notices.cpp
+  features/subscriptions/data/launch_change_notices.h
+  features/subscriptions/data/refresh_cadence.cpp
+  features/subscriptions/data/refresh_cadence.h
+  features/subscriptions/data/subscribed_launch.cpp
+  features/subscriptions/data/subscribed_launch.h
+  features/subscriptions/providers/subscriptions_store.cpp
+  features/subscriptions/providers/subscriptions_store.h
+  features/subscriptions/data/subscriptions_state.cpp
+  features/subscriptions/data/subscriptions_state.h
   features/subscriptions/providers/subscription_search.h features/subscriptions/providers/subscription_search.cpp
   features/subscriptions/providers/subscribed_listing.h features/subscriptions/providers/subscribed_listing.cpp
   features/subscriptions/providers/followed_records.h features/subscriptions/providers/followed_records.cpp
 )
 list(APPEND LUMAVERE_UI_SOURCES
-  features/subscriptions/subscriptions_qml.h features/subscriptions/subscriptions_qml.cpp
+  features/subscriptions/presentation/subscriptions_qml.h features/subscriptions/presentation/subscriptions_qml.cpp
 )
 # The subscriptions screen: its lists, texts and views.
 list(APPEND LUMAVERE_UI_SOURCES

@@ -8,9 +8,9 @@
 #include "core/theme/app_palette_x.h"
 #include "core/network/network_providers.h"
 #include "core/state/provider_scope.h"
-#include "features/notifications/notification_service.h"
-#include "features/settings/settings_store.h"
-#include "features/subscriptions/subscriptions_store.h"
+#include "features/notifications/providers/notification_service.h"
+#include "features/settings/providers/settings_store.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
 
 #include "await_future.h"
 

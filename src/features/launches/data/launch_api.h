@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
-#include "features/launches/data/launch_models.h"
+#include "features/launches/data/launch.h"
 #include "features/launches/data/paged.h"
 
 #include <QFuture>

@@ -1,8 +1,6 @@
 #include "features/launches/data/launch_labels.h"
 
 #include <QHash>
-#include <QUrl>
-#include <QUrlQuery>
 
 namespace {
 
@@ -174,26 +172,7 @@ const Table &countries()
     return table;
 }
 
-// The video service's short-link, main and mobile hosts (after "www." is removed).
-const QString youtubeShortHost = QStringLiteral("youtu.be");
-const QString youtubeMainHost = QStringLiteral("youtube.com");
-const QString youtubeMobileHost = QStringLiteral("m.youtube.com");
-
 constexpr int maxAbbrevAsShortName = 12;
-
-// The percent-decoded segments of the address's path; "/a//b" has three, "" and "/" none.
-QStringList pathSegments(const QUrl &url)
-{
-    QString path = url.path(QUrl::FullyEncoded);
-    if (path.startsWith(QLatin1Char('/')))
-        path.remove(0, 1);
-    if (path.isEmpty())
-        return {};
-    QStringList segments = path.split(QLatin1Char('/'));
-    for (QString &segment : segments)
-        segment = QUrl::fromPercentEncoding(segment.toUtf8());
-    return segments;
-}
 
 } // namespace
 
@@ -262,145 +241,26 @@ QString orbitLabel(const std::optional<QString> &abbrev, const std::optional<QSt
     return QStringLiteral("Орбита не указана");
 }
 
-// ---- Labels and derived values of the records
-
-QString Country::label() const
+QString countryLabel(const QString &alpha2Code, const QString &name)
 {
-    return lookUp(countries(), m_alpha2Code).value_or(m_name);
+    return lookUp(countries(), alpha2Code).value_or(name);
 }
 
-QString Agency::shortName() const
+QString agencyShortName(const QString &abbrev, const QString &name)
 {
-    if (const auto known = lookUp(agencyShortNames(), m_abbrev))
+    if (const auto known = lookUp(agencyShortNames(), abbrev))
         return *known;
-    if (!m_abbrev.isEmpty() && m_abbrev.size() <= maxAbbrevAsShortName)
-        return m_abbrev;
-    return m_name;
+    if (!abbrev.isEmpty() && abbrev.size() <= maxAbbrevAsShortName)
+        return abbrev;
+    return name;
 }
 
-QString Agency::displayName() const
+QString agencyDisplayName(const QString &abbrev, const QString &name)
 {
-    return lookUp(agencyDisplayNames(), m_abbrev).value_or(m_name);
+    return lookUp(agencyDisplayNames(), abbrev).value_or(name);
 }
 
-QString Agency::typeLabel() const
+QString agencyTypeLabel(const QString &type)
 {
-    return lookUp(agencyTypes(), m_type).value_or(m_type);
-}
-
-QString PadLocation::shortName() const
-{
-    QStringList parts = m_name.split(QLatin1Char(','));
-    if (parts.size() < 2)
-        return m_name;
-    parts.removeLast();
-    return parts.join(QLatin1Char(',')).trimmed();
-}
-
-QString Pad::shortPlace() const
-{
-    return m_location ? m_location->shortName() : m_name;
-}
-
-QString Mission::typeLabel() const
-{
-    return missionTypeLabel(m_type);
-}
-
-QString TimelineEvent::tLabel() const
-{
-    return Dates::tOffset(m_offset);
-}
-
-std::optional<QString> VidUrl::youtubeId() const
-{
-    const QUrl url(m_url);
-    if (!url.isValid())
-        return std::nullopt;
-    QString host = url.host();
-    const qsizetype www = host.indexOf(QLatin1String("www."));
-    if (www >= 0)
-        host.remove(www, 4);
-    const QStringList segments = pathSegments(url);
-    if (host == youtubeShortHost) {
-        if (segments.isEmpty())
-            return std::nullopt;
-        return segments.first();
-    }
-    if (host == youtubeMainHost || host == youtubeMobileHost) {
-        const QString v = QUrlQuery(url).queryItemValue(QStringLiteral("v"), QUrl::FullyDecoded);
-        if (!v.isEmpty())
-            return v;
-        static const QStringList idPrefixes{QStringLiteral("live"), QStringLiteral("embed"),
-                                            QStringLiteral("shorts")};
-        if (segments.size() >= 2 && idPrefixes.contains(segments.first()))
-            return segments.at(1);
-    }
-    return std::nullopt;
-}
-
-QString Launch::displayTitle() const
-{
-    if (d->provider && d->mission && !d->mission->name().isEmpty())
-        return d->provider->shortName() + QStringLiteral(" — ") + d->mission->name();
-    return d->name;
-}
-
-QString Launch::rocketName() const
-{
-    if (const auto configuration = d->rocket.configuration())
-        return configuration->fullName();
-    const qsizetype bar = d->name.indexOf(QLatin1Char('|'));
-    return (bar < 0 ? d->name : d->name.left(bar)).trimmed();
-}
-
-bool Launch::canSubscribe(const QDateTime &now) const
-{
-    switch (d->status.kind()) {
-    case LaunchStatusKind::Go:
-    case LaunchStatusKind::Tbd:
-    case LaunchStatusKind::Tbc:
-    case LaunchStatusKind::Hold:
-        return d->net > now;
-    default:
-        return false;
-    }
-}
-
-std::optional<VidUrl> Launch::primaryYoutube() const
-{
-    for (const VidUrl &video : d->vidUrls) {
-        if (video.youtubeId())
-            return video;
-    }
-    return std::nullopt;
-}
-
-std::optional<VidUrl> Launch::primaryVideo() const
-{
-    if (auto youtube = primaryYoutube())
-        return youtube;
-    if (d->vidUrls.isEmpty())
-        return std::nullopt;
-    return d->vidUrls.first();
-}
-
-QList<TimelineEvent> Launch::effectiveTimeline() const
-{
-    if (!d->timeline.isEmpty())
-        return d->timeline;
-    using namespace std::chrono_literals;
-    const auto sinceNet = [this](const QDateTime &moment) {
-        return std::chrono::duration_cast<Dates::Duration>(std::chrono::milliseconds(d->net.msecsTo(moment)));
-    };
-    QList<TimelineEvent> events;
-    if (d->windowStart && *d->windowStart < d->net)
-        events.append(TimelineEvent(sinceNet(*d->windowStart), QStringLiteral("Window"),
-                                    QStringLiteral("Открытие пускового окна")));
-    events.append(TimelineEvent(-10min, QStringLiteral("Poll"), QStringLiteral("Финальная проверка систем")));
-    events.append(TimelineEvent(0s, QStringLiteral("Liftoff"), QStringLiteral("Старт")));
-    if (d->windowEnd && *d->windowEnd > d->net)
-        events.append(TimelineEvent(sinceNet(*d->windowEnd), QStringLiteral("Window"),
-                                    QStringLiteral("Закрытие пускового окна")));
-    return events;
+    return lookUp(agencyTypes(), type).value_or(type);
 }

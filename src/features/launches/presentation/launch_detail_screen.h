@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/theme/app_color_scheme.h"
-#include "features/launches/data/launch_models.h"
+#include "features/launches/data/launch.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "features/launches/presentation/launch_status_tone.h"
 
 #include "core/qml/record_value.h"
-#include "features/launches/data/launch_models.h"
+#include "features/launches/data/launch.h"
 #include "features/launches/presentation/launch_status_color.h"
 
 void LaunchStatusTone::setStatus(const QVariant &status)

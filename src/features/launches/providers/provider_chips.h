@@ -2,7 +2,7 @@
 
 #include "core/state/async_provider.h"
 #include "core/state/watch_tracker.h"
-#include "features/launches/data/launch_models.h"
+#include "features/launches/data/launch.h"
 
 #include <QList>
 

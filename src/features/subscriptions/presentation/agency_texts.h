@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/launches/data/launch_models.h"
+#include "features/launches/data/launch.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "features/launches/providers/launch_providers.h"
 #include "features/subscriptions/providers/subscribed_listing.h"
 #include "features/subscriptions/providers/subscription_search.h"
-#include "features/subscriptions/subscriptions_store.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
 
 namespace {
 // Agencies and pads are named by their numeric service id.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/network/network_providers.h"
-#include "features/launches/data/launch_models.h"
-#include "features/subscriptions/subscriptions_store.h"
+#include "features/launches/data/launch.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/launches/data/launch_models.h"
-#include "features/subscriptions/subscriptions_state.h"
+#include "features/launches/data/launch.h"
+#include "features/subscriptions/data/subscriptions_state.h"
 
 #include <QList>
 #include <QString>

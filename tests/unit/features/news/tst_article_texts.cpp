@@ -1,4 +1,4 @@
-#include "features/news/article_texts.h"
+#include "features/news/data/article_texts.h"
 
 #include <QJsonObject>
 #include <QTest>

@@ -3,8 +3,8 @@
 #include "scoped_watch.h"
 
 #include "core/network/api_exception.h"
-#include "features/news/news_api.h"
-#include "features/news/news_providers.h"
+#include "features/news/data/news_api.h"
+#include "features/news/providers/news_providers.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 // Prints the reminder id of each argument, one a line, so a test can compare ids across processes.
-#include "features/notifications/notification_service.h"
+#include "features/notifications/providers/notification_service.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

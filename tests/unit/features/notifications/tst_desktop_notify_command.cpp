@@ -1,8 +1,8 @@
-#include "features/notifications/desktop_notify_command.h"
-#include "features/notifications/notification_markup.h"
-#include "features/notifications/notification_service.h"
-#include "features/notifications/reminder_units.h"
-#include "features/notifications/systemd_reminder_facility.h"
+#include "features/notifications/data/desktop_notify_command.h"
+#include "features/notifications/data/notification_markup.h"
+#include "features/notifications/providers/notification_service.h"
+#include "features/notifications/data/reminder_units.h"
+#include "features/notifications/data/systemd_reminder_facility.h"
 
 #include "future_results.h"
 

@@ -1,4 +1,4 @@
-#include "features/notifications/notification_markup.h"
+#include "features/notifications/data/notification_markup.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "features/notifications/notification_service.h"
+#include "features/notifications/providers/notification_service.h"
 
 #include "build_settings.h"
 

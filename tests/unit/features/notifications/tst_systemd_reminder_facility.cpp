@@ -1,7 +1,7 @@
-#include "features/notifications/desktop_notify_command.h"
-#include "features/notifications/notification_service.h"
-#include "features/notifications/reminder_units.h"
-#include "features/notifications/systemd_reminder_facility.h"
+#include "features/notifications/data/desktop_notify_command.h"
+#include "features/notifications/providers/notification_service.h"
+#include "features/notifications/data/reminder_units.h"
+#include "features/notifications/data/systemd_reminder_facility.h"
 
 #include "future_results.h"
 #include "fake_command_runner.h"

@@ -2,8 +2,8 @@
 #include "scoped_watch.h"
 
 #include "features/launches/providers/launch_providers.h"
-#include "features/news/news_providers.h"
-#include "features/profile/clear_response_cache.h"
+#include "features/news/providers/news_providers.h"
+#include "features/profile/providers/clear_response_cache.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "features/profile/profile_texts.h"
+#include "features/profile/data/profile_texts.h"
 
 #include <QTest>
 

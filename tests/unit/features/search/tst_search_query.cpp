@@ -1,4 +1,4 @@
-#include "features/search/search_query.h"
+#include "features/search/presentation/search_query.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "core/storage/prefs_store.h"
-#include "features/settings/settings_store.h"
+#include "features/settings/providers/settings_store.h"
 
 #include "future_results.h"
 

@@ -1,4 +1,4 @@
-#include "features/subscriptions/launch_change_notices.h"
+#include "features/subscriptions/data/launch_change_notices.h"
 
 #include <QJsonObject>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "features/subscriptions/refresh_cadence.h"
+#include "features/subscriptions/data/refresh_cadence.h"
 
 #include <QTest>
 

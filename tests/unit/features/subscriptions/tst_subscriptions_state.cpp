@@ -1,4 +1,4 @@
-#include "features/subscriptions/subscriptions_state.h"
+#include "features/subscriptions/data/subscriptions_state.h"
 
 #include <QTest>
 

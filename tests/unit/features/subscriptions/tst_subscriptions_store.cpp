@@ -1,5 +1,5 @@
 #include "core/storage/prefs_store.h"
-#include "features/subscriptions/subscriptions_store.h"
+#include "features/subscriptions/providers/subscriptions_store.h"
 
 #include "fake_reminder_facility.h"
 #include "future_results.h"

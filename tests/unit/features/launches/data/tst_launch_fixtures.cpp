@@ -1,6 +1,6 @@
 // Every recorded response of the launch service loads, with the facts read from the files.
 #include "features/launches/data/launch_labels.h"
-#include "features/launches/data/launch_models.h"
+#include "features/launches/data/launch.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Russian labels and derived values of launch records.
 #include "features/launches/data/launch_labels.h"
-#include "features/launches/data/launch_models.h"
+#include "features/launches/data/launch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 // Reading launch records from odd and partial service objects.
-#include "features/launches/data/launch_models.h"
+#include "features/launches/data/launch.h"
 
 #include <QJsonDocument>
 #include <QtTest>
