@@ -106,6 +106,7 @@ int main(int argc, char *argv[])
     injectStartupServices(scope, store.release(), reminders);
     overrideServiceAddresses(scope, commandLine);
     keepFollowedLaunchesTrue(scope);
+    trimResponseCache(scope);
     // A --next run beside this window is answered from the window's own cache, and a check of
     // the followed launches is made by the window, which holds the store.
     instance->answerQueriesWith([&scope, &app](const QByteArray &line) {

@@ -3,14 +3,21 @@
 // Qt Quick window of ours started the same way, same machine, same run: the median of several
 // runs each, taken in turns. Both report their milestones on the system's monotonic clock (see
 // startup_trace.h), and this process reads the same clock just before starting each of them.
+// Then the same after a month of use: the store gets the answers of 600 launch details, 300
+// searches and 60 news pages saved over thirty days, one start trims it, and the starts after it
+// are measured again, with the resident memory at the list frame, as ratios to the fresh store's.
 //   bench_startup [--runs N]      (default 11)
 #include "fake_services.h"
 
 #include "app/headless_rendering.h"
 #include "core/storage/prefs_store.h"
 
+#include "core/network/json_cache.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,6 +30,19 @@
 namespace {
 
 using Milestones = QMap<QString, double>; // step → milliseconds after the process was started
+
+// The resident memory of a running process, in megabytes; 0 when it cannot be read.
+double residentMb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
 
 double monotonicMs()
 {
@@ -61,6 +81,8 @@ public:
                     marks.insert(QString::fromLatin1(words[1]), words[2].toDouble() - startedAt);
             }
         }
+        if (marks.contains(lastStep))
+            marks.insert(QStringLiteral("resident-mb"), residentMb(process.processId()));
         process.kill();
         process.waitForFinished();
         if (!marks.contains(lastStep)) {
@@ -86,6 +108,57 @@ double median(QList<double> values)
     std::sort(values.begin(), values.end());
     const qsizetype n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+QString fixtureText(const QString &name)
+{
+    QFile file(QStringLiteral(LUMAVERE_FIXTURES_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A month of use in the application's store under `home`: answers of the real sizes, saved
+// evenly over the last thirty days, under addresses of their own.
+bool addSimulatedMonth(const QString &home, const QString &serviceBase)
+{
+    QDirIterator found(home, {QStringLiteral("prefs.sqlite3")}, QDir::Files, QDirIterator::Subdirectories);
+    if (!found.hasNext())
+        return false;
+    QString error;
+    std::unique_ptr<PrefsStore> store = PrefsStore::open(found.next(), &error);
+    if (!store)
+        return false;
+    const QString detail = fixtureText(QStringLiteral("ll2/launch_detailed_falcon9_starlink_6-99.json"));
+    const QString search = fixtureText(QStringLiteral("ll2/upcoming_normal_page1.json"));
+    const QString news = fixtureText(QStringLiteral("snapi/articles_latest.json"));
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 month = qint64(30) * 24 * 3600 * 1000;
+    const auto add = [&](int count, const QString &address, const QString &body) {
+        for (int i = 0; i < count; ++i) {
+            const qint64 savedAt = now - month * (i + 1) / (count + 1);
+            store->setString(JsonCache::keyFor(address.arg(i)), JsonCache::entryText(savedAt, body));
+        }
+    };
+    add(600, serviceBase + QStringLiteral("/2.3.0/launches/month-%1/?mode=detailed"), detail);
+    add(300, serviceBase + QStringLiteral("/2.3.0/launches/?search=month-%1"), search);
+    add(60, serviceBase + QStringLiteral("/v4/articles/?search=month-%1"), news);
+    store->flush();
+    return true;
+}
+
+// Runs the empty window and the application in turns; the application's milestones by step.
+bool measure(const Runner &runner, const QStringList &appArguments, const QString &windowSize, int runs,
+             QList<double> &emptyFirstFrames, QMap<QString, QList<double>> &appMarks)
+{
+    for (int i = 0; i < runs; ++i) {
+        const std::optional<Milestones> empty = runner.run(EMPTY_WINDOW_PATH, {"--size", windowSize}, "first-frame");
+        const std::optional<Milestones> marks = runner.run(LUMAVERE_APP_PATH, appArguments, "list-frame");
+        if (!empty || !marks)
+            return false;
+        emptyFirstFrames.append(empty->value("first-frame"));
+        for (auto step = marks->cbegin(); step != marks->cend(); ++step)
+            appMarks[step.key()].append(step.value());
+    }
+    return true;
 }
 
 } // namespace
@@ -114,15 +187,8 @@ int main(int argc, char *argv[])
 
     QMap<QString, QList<double>> appMarks;
     QList<double> emptyFirstFrames;
-    for (int i = 0; i < runs; ++i) {
-        const std::optional<Milestones> empty = runner.run(EMPTY_WINDOW_PATH, {"--size", windowSize}, "first-frame");
-        const std::optional<Milestones> marks = runner.run(LUMAVERE_APP_PATH, appArguments, "list-frame");
-        if (!empty || !marks)
-            return 1;
-        emptyFirstFrames.append(empty->value("first-frame"));
-        for (auto step = marks->cbegin(); step != marks->cend(); ++step)
-            appMarks[step.key()].append(step.value());
-    }
+    if (!measure(runner, appArguments, windowSize, runs, emptyFirstFrames, appMarks))
+        return 1;
     if (launchServiceRequests(services) != requestsToFill) {
         std::fprintf(stderr, "bench_startup: the measured starts asked the launch service %d times; the list was not cached\n",
                      launchServiceRequests(services) - requestsToFill);
@@ -136,11 +202,29 @@ int main(int argc, char *argv[])
     for (auto step = appMarks.cbegin(); step != appMarks.cend(); ++step)
         steps.append({median(step.value()), step.key()});
     std::sort(steps.begin(), steps.end());
-    for (const auto &[ms, step] : steps)
-        std::printf("  application, %-16s %7.1f ms\n", qPrintable(step + QLatin1Char(':')), ms);
+    for (const auto &[ms, step] : steps) {
+        if (step != QLatin1String("resident-mb"))
+            std::printf("  application, %-16s %7.1f ms\n", qPrintable(step + QLatin1Char(':')), ms);
+    }
     const double toList = median(appMarks.value("list-frame"));
     std::printf("start-up ratio (first frame with the cached upcoming list / empty window's first frame): %.2fx "
                 "(goal 1.30x)\n",
                 toList / reference);
+
+    // A month later.
+    if (!addSimulatedMonth(home.path(), services.baseUrl()) || !runner.run(LUMAVERE_APP_PATH, appArguments, "cache-trimmed"))
+        return 1;
+    QMap<QString, QList<double>> monthMarks;
+    QList<double> monthEmptyFirstFrames;
+    if (!measure(runner, appArguments, windowSize, runs, monthEmptyFirstFrames, monthMarks))
+        return 1;
+    const double monthToList = median(monthMarks.value("list-frame"));
+    const double freshMb = median(appMarks.value("resident-mb"));
+    const double monthMb = median(monthMarks.value("resident-mb"));
+    std::printf("after a month of use (store trimmed by one start): list frame %.1f ms, resident %.1f MB "
+                "(fresh store: %.1f MB)\n", monthToList, monthMb, freshMb);
+    std::printf("month ratio, start-up (list frame, month / fresh): %.2fx (goal 1.10x)\n", monthToList / toList);
+    std::printf("month ratio, resident memory at the list frame (month / fresh): %.2fx (goal 1.10x)\n",
+                freshMb > 0 ? monthMb / freshMb : 0.0);
     return 0;
 }

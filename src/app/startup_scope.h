@@ -12,3 +12,9 @@ void injectStartupServices(ProviderScope &scope, PrefsStore *store, Notification
 // and the timer that checks them while no window runs is brought in line. Called once the
 // scope's network providers are final: it holds the API client.
 void keepFollowedLaunchesTrue(ProviderScope &scope);
+
+// The response cache keeps what later starts may serve and drops the rest (answers two weeks
+// past any freshness, then the oldest beyond its size), never the three lists the sections
+// show first. Called once the scope's network providers are final; the start-up trace marks
+// "cache-trimmed" once the store has removed them.
+void trimResponseCache(ProviderScope &scope);

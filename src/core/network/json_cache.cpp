@@ -37,6 +37,22 @@ QString jsonStringLiteral(const QString &text)
     return out;
 }
 
+// When a stored entry was saved, read from its head without decoding the body: every entry
+// this cache writes starts with {"ts":<digits>,. Anything else is decoded whole.
+std::optional<QDateTime> savedAtOf(const QString &stored)
+{
+    static const QLatin1String head("{\"ts\":");
+    if (stored.startsWith(head)) {
+        const qsizetype comma = stored.indexOf(u',', head.size());
+        bool ok = false;
+        const qint64 ms = comma > 0 ? QStringView(stored).sliced(head.size(), comma - head.size()).toLongLong(&ok) : 0;
+        if (ok)
+            return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    }
+    const std::optional<CacheEntry> entry = JsonCache::parseEntry(stored);
+    return entry ? std::optional(entry->savedAt) : std::nullopt;
+}
+
 } // namespace
 
 JsonCache::JsonCache(PrefsStore *prefs, UtcClock clock, QObject *parent)
@@ -104,11 +120,31 @@ int JsonCache::countEntries() const
 
 QFuture<void> JsonCache::clear()
 {
-    QList<QFuture<void>> removals;
+    QStringList keys;
     for (const QString &key : m_prefs->keys()) {
         if (key.startsWith(keyPrefix))
-            removals.append(m_prefs->remove(key));
+            keys.append(key);
     }
+    return removeKeys(keys);
+}
+
+QFuture<void> JsonCache::trim(const QStringList &keptAddresses, const CacheBound &bound)
+{
+    QList<StoredAnswer> answers;
+    for (const QString &key : m_prefs->keys()) {
+        if (!key.startsWith(keyPrefix))
+            continue;
+        const QString stored = m_prefs->getString(key).value_or(QString());
+        answers.append({key, savedAtOf(stored), stored.size(), keptAddresses.contains(key.mid(keyPrefix.size()))});
+    }
+    return removeKeys(answersToDrop(answers, m_clock(), bound));
+}
+
+QFuture<void> JsonCache::removeKeys(const QStringList &keys)
+{
+    QList<QFuture<void>> removals;
+    for (const QString &key : keys)
+        removals.append(m_prefs->remove(key));
     return QtFuture::whenAll(removals.begin(), removals.end()).then([](const QList<QFuture<void>> &done) {
         for (const QFuture<void> &removal : done)
             QFuture<void>(removal).waitForFinished(); // passes a failed removal on

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/network/cache_bound.h"
 #include "core/network/cache_entry.h"
 
 #include <QDateTime>
@@ -36,6 +37,9 @@ public:
     int entryCount() const;
     // Removes every cache entry and nothing else.
     QFuture<void> clear();
+    // Drops what `bound` leaves out, never the answers to `keptAddresses`; finishes once the
+    // store has removed them.
+    QFuture<void> trim(const QStringList &keptAddresses, const CacheBound &bound = {});
 
     QDateTime now() const { return m_clock(); }
 
@@ -45,6 +49,7 @@ signals:
 
 private:
     int countEntries() const;
+    QFuture<void> removeKeys(const QStringList &keys);
     void onKeysChanged();
 
     PrefsStore *m_prefs;

@@ -6,6 +6,7 @@ list(APPEND LUMAVERE_CORE_SOURCES
   core/network/http_failure.h core/network/http_failure.cpp
   core/network/http_client.h core/network/http_client.cpp
   core/network/cache_entry.h
+  core/network/cache_bound.h core/network/cache_bound.cpp
   core/network/json_cache.h core/network/json_cache.cpp
   core/network/api_client.h core/network/api_client.cpp
   core/network/service_config.h core/network/service_config.cpp

@@ -38,9 +38,19 @@ QString LaunchApi::upcomingAddress() const
     return ApiClient::requestAddress(m_base + QStringLiteral("/2.3.0/launches/upcoming/"), upcomingQuery());
 }
 
+QueryParams LaunchApi::previousQuery()
+{
+    return {{"limit", 30}, {"mode", "normal"}};
+}
+
 QFuture<Paged<Launch>> LaunchApi::previous()
 {
-    return list<Launch>(QStringLiteral("/2.3.0/launches/previous/"), {{"limit", 30}, {"mode", "normal"}}, 30min);
+    return list<Launch>(QStringLiteral("/2.3.0/launches/previous/"), previousQuery(), 30min);
+}
+
+QString LaunchApi::previousAddress() const
+{
+    return ApiClient::requestAddress(m_base + QStringLiteral("/2.3.0/launches/previous/"), previousQuery());
 }
 
 QFuture<Paged<Launch>> LaunchApi::search(const QString &query)

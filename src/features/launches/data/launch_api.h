@@ -23,6 +23,8 @@ public:
     // The request address (and cache key) of upcoming().
     QString upcomingAddress() const;
     QFuture<Paged<Launch>> previous();
+    // The request address (and cache key) of previous().
+    QString previousAddress() const;
     QFuture<Paged<Launch>> search(const QString &query);
     QFuture<Launch> byId(const QString &id);
     // The launches with these ids, all in one request of the launch list's id filter; it always
@@ -35,6 +37,7 @@ public:
 
 private:
     static QueryParams upcomingQuery();
+    static QueryParams previousQuery();
     static QueryParams withIdsQuery(const QStringList &ids);
     template<typename T>
     QFuture<Paged<T>> list(const QString &path, const QueryParams &query, std::chrono::milliseconds ttl);

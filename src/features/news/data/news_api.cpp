@@ -20,9 +20,19 @@ QFuture<QList<Article>> NewsApi::articles(const QueryParams &query, std::chrono:
     });
 }
 
+QueryParams NewsApi::latestQuery()
+{
+    return {{"limit", 30}, {"ordering", "-published_at"}};
+}
+
 QFuture<QList<Article>> NewsApi::latest()
 {
-    return articles({{"limit", 30}, {"ordering", "-published_at"}}, 15min);
+    return articles(latestQuery(), 15min);
+}
+
+QString NewsApi::latestAddress() const
+{
+    return ApiClient::requestAddress(m_address, latestQuery());
 }
 
 QFuture<QList<Article>> NewsApi::search(const QString &query)

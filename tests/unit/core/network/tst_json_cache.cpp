@@ -9,6 +9,8 @@
 
 #include <limits>
 
+Q_DECLARE_METATYPE(StoredAnswer)
+
 namespace {
 const QString address = QStringLiteral("https://h.example/v4/articles/?limit=30");
 }
@@ -139,6 +141,73 @@ private slots:
         QCOMPARE(changes.size(), 3);
         QVERIFY(awaitFuture(cache.clear())); // nothing left to clear
         QCOMPARE(changes.size(), 3);
+    }
+
+    // What a start drops from a month of answers: the unreadable, the old, then the oldest
+    // beyond the size; the lists shown first never.
+    void answersToDropKeepsTheBound_data()
+    {
+        QTest::addColumn<QList<StoredAnswer>>("answers");
+        QTest::addColumn<QStringList>("dropped");
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(Q_INT64_C(1751716800123), Qt::UTC);
+        const auto daysAgo = [now](int days) { return std::optional(now.addDays(-days)); };
+        QTest::newRow("all young and small: nothing goes")
+            << QList<StoredAnswer>{{"a", daysAgo(0), 10}, {"b", daysAgo(14), 10}} << QStringList{};
+        QTest::newRow("past fifteen days goes, exactly fifteen stays")
+            << QList<StoredAnswer>{{"old", daysAgo(16), 10}, {"edge", daysAgo(15), 10}, {"new", daysAgo(1), 10}}
+            << QStringList{"old"};
+        QTest::newRow("an unreadable entry goes")
+            << QList<StoredAnswer>{{"junk", std::nullopt, 10}, {"new", daysAgo(1), 10}} << QStringList{"junk"};
+        QTest::newRow("over the size: oldest first until it fits")
+            << QList<StoredAnswer>{{"mid", daysAgo(5), 50}, {"oldest", daysAgo(9), 50}, {"newest", daysAgo(1), 50}}
+            << QStringList{"oldest", "mid"};
+        QTest::newRow("kept lists count but never go, however old")
+            << QList<StoredAnswer>{{"list", daysAgo(40), 60, true}, {"detail", daysAgo(2), 30}, {"search", daysAgo(1), 30}}
+            << QStringList{"detail", "search"};
+        QTest::newRow("a future time stamp is not old")
+            << QList<StoredAnswer>{{"ahead", std::optional(now.addDays(3)), 10}} << QStringList{};
+    }
+    void answersToDropKeepsTheBound()
+    {
+        QFETCH(QList<StoredAnswer>, answers);
+        QFETCH(QStringList, dropped);
+        CacheBound bound;
+        bound.maxCharacters = 80;
+        QCOMPARE(answersToDrop(answers, m_now, bound), dropped);
+    }
+
+    // Trimming the store itself: the old and the damaged answers go from memory and disk, the
+    // kept list and everything that is not a cached answer stay, and the count follows.
+    void trimDropsOldAnswersOnly()
+    {
+        const QString list = address;
+        const QString detail = QStringLiteral("https://h.example/2.3.0/launches/x/?mode=detailed");
+        const QString search = QStringLiteral("https://h.example/2.3.0/launches/?search=y");
+        m_prefs->setString("cache:" + list, JsonCache::entryText(m_now.addDays(-60).toMSecsSinceEpoch(), "{}"));
+        m_prefs->setString("cache:" + detail, JsonCache::entryText(m_now.addDays(-20).toMSecsSinceEpoch(), "{}"));
+        m_prefs->setString("cache:" + search, JsonCache::entryText(m_now.addDays(-2).toMSecsSinceEpoch(), "{}"));
+        // Written by hand with its members the other way round: still read by its time stamp.
+        m_prefs->setString("cache:" + search + "&page=2",
+                           QStringLiteral("{\"body\":\"{}\",\"ts\":%1}").arg(m_now.addDays(-1).toMSecsSinceEpoch()));
+        m_prefs->setString("cache:https://h.example/damaged", "{\"ts\":");
+        m_prefs->setString("settings.theme", "dark");
+        QCOMPARE(m_cache->entryCount(), 5);
+
+        QVERIFY(awaitFuture(m_cache->trim({list})));
+        QCOMPARE(m_cache->entryCount(), 3);
+        QVERIFY(m_cache->read(list));
+        QVERIFY(!m_cache->read(detail));
+        QVERIFY(m_cache->read(search));
+        QVERIFY(m_cache->read(search + "&page=2"));
+        QCOMPARE(m_prefs->getString("settings.theme"), std::optional<QString>("dark"));
+
+        const QString path = m_dir.filePath(QStringLiteral("trimDropsOldAnswersOnly.sqlite3"));
+        m_cache.reset();
+        m_prefs.reset();
+        QString error;
+        auto reopened = PrefsStore::open(path, &error);
+        QVERIFY(reopened);
+        QCOMPARE(reopened->keys().size(), 4);
     }
 };
 
