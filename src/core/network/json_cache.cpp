@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 const QString keyPrefix = QStringLiteral("cache:");
@@ -37,18 +39,87 @@ QString jsonStringLiteral(const QString &text)
     return out;
 }
 
-// When a stored entry was saved, read from its head without decoding the body: every entry
-// this cache writes starts with {"ts":<digits>,. Anything else is decoded whole.
+const QLatin1String entryHead("{\"ts\":");
+const QLatin1String bodyHead(",\"body\":\"");
+
+// The time stamp at the head of an entry as this cache writes it ({"ts":<digits>,…), and the
+// index just after it; none for any other head.
+std::optional<std::pair<qint64, qsizetype>> headTimeStamp(QStringView stored)
+{
+    if (!stored.startsWith(entryHead))
+        return std::nullopt;
+    const qsizetype comma = stored.indexOf(u',', entryHead.size());
+    if (comma < 0)
+        return std::nullopt;
+    const QStringView digits = stored.sliced(entryHead.size(), comma - entryHead.size());
+    const bool plain = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return c.isDigit() || c == u'-';
+    });
+    bool ok = false;
+    const qint64 ms = plain ? digits.toLongLong(&ok) : 0;
+    if (!ok)
+        return std::nullopt;
+    return std::pair{ms, comma};
+}
+
+// The text of the JSON string literal whose contents start at `from` and that closes the entry
+// ("…"} and nothing after it); none for anything the quick reading does not cover, which the
+// full decoding then judges.
+std::optional<QString> closingStringLiteral(QStringView stored, qsizetype from)
+{
+    QString text;
+    text.reserve(stored.size() - from);
+    for (qsizetype i = from; i < stored.size(); ++i) {
+        // Runs without an escape are copied whole.
+        qsizetype end = i;
+        while (end < stored.size() && stored[end] != u'"' && stored[end] != u'\\' && stored[end].unicode() >= 0x20)
+            ++end;
+        text.append(stored.sliced(i, end - i));
+        if (end == stored.size())
+            return std::nullopt;
+        i = end;
+        const char16_t c = stored[i].unicode();
+        if (c == u'"')
+            return stored.sliced(i + 1) == u"}" ? std::optional(text) : std::nullopt;
+        if (c < 0x20)
+            return std::nullopt;
+        if (++i == stored.size())
+            return std::nullopt;
+        switch (stored[i].unicode()) {
+        case u'"': text += u'"'; break;
+        case u'\\': text += u'\\'; break;
+        case u'/': text += u'/'; break;
+        case u'b': text += u'\b'; break;
+        case u'f': text += u'\f'; break;
+        case u'n': text += u'\n'; break;
+        case u'r': text += u'\r'; break;
+        case u't': text += u'\t'; break;
+        case u'u': {
+            const QStringView hex = i + 4 < stored.size() ? stored.sliced(i + 1, 4) : QStringView();
+            const bool isHex = hex.size() == 4 && std::all_of(hex.begin(), hex.end(), [](QChar c) {
+                return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
+            });
+            bool ok = false;
+            const ushort unit = isHex ? hex.toUShort(&ok, 16) : 0;
+            if (!ok)
+                return std::nullopt;
+            text += QChar(unit);
+            i += 4;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// When a stored entry was saved, read from its head without decoding the body. An entry of
+// another form is decoded whole.
 std::optional<QDateTime> savedAtOf(const QString &stored)
 {
-    static const QLatin1String head("{\"ts\":");
-    if (stored.startsWith(head)) {
-        const qsizetype comma = stored.indexOf(u',', head.size());
-        bool ok = false;
-        const qint64 ms = comma > 0 ? QStringView(stored).sliced(head.size(), comma - head.size()).toLongLong(&ok) : 0;
-        if (ok)
-            return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-    }
+    if (const auto head = headTimeStamp(stored))
+        return QDateTime::fromMSecsSinceEpoch(head->first, Qt::UTC);
     const std::optional<CacheEntry> entry = JsonCache::parseEntry(stored);
     return entry ? std::optional(entry->savedAt) : std::nullopt;
 }
@@ -74,6 +145,12 @@ QString JsonCache::entryText(qint64 savedAtMs, const QString &body)
 
 std::optional<CacheEntry> JsonCache::parseEntry(const QString &stored)
 {
+    // Entries as this cache writes them are read in one pass over the text; the body is
+    // decoded once, by whoever reads it, not here as well.
+    if (const auto head = headTimeStamp(stored); head && QStringView(stored).sliced(head->second).startsWith(bodyHead)) {
+        if (auto body = closingStringLiteral(stored, head->second + bodyHead.size()))
+            return CacheEntry{QDateTime::fromMSecsSinceEpoch(head->first, Qt::UTC), std::move(*body)};
+    }
     const QJsonDocument document = QJsonDocument::fromJson(stored.toUtf8());
     if (!document.isObject())
         return std::nullopt;

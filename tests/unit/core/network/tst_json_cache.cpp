@@ -56,6 +56,32 @@ private slots:
         QTest::newRow("text time stamp") << R"({"ts":"1","body":"{}"})";
         QTest::newRow("body not a text") << R"({"ts":1,"body":{}})";
         QTest::newRow("no time stamp") << R"({"body":"{}"})";
+        QTest::newRow("text after the entry") << R"({"ts":1,"body":"{}"}x)";
+        QTest::newRow("short unicode escape") << "{\"ts\":1,\"body\":\"\\u12\"}";
+        QTest::newRow("unclosed body") << "{\"ts\":1,\"body\":\"{}";
+    }
+
+    // Entries written by hand or by another writer in any valid JSON form read the same as
+    // the form this cache writes.
+    void otherFormsOfAnEntryRead_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("this cache's form, every escape")
+            << QStringLiteral("{\"ts\":5,\"body\":\"q\\\"b\\\\s\\/n\\nt\\tu\\u00e9\\ud83d\\ude80\"}")
+            << QString::fromUtf8("q\"b\\s/n\nt\tué🚀");
+        QTest::newRow("spaces") << R"({ "ts": 5, "body": "{}" })" << "{}";
+        QTest::newRow("members the other way round") << R"({"body":"{}","ts":5})" << "{}";
+    }
+    void otherFormsOfAnEntryRead()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, body);
+        m_prefs->setString("cache:" + address, stored);
+        const auto entry = m_cache->read(address);
+        QVERIFY(entry);
+        QCOMPARE(entry->body, body);
+        QCOMPARE(entry->savedAt.toMSecsSinceEpoch(), 5);
     }
 
     void malformedEntryReadsAsNone()
