@@ -9,6 +9,7 @@
 #include "resident_memory.h"
 #include "run_events.h"
 
+#include "app/headless_rendering.h"
 #include "core/navigation/app_router.h"
 #include "features/launches/data/launch.h"
 #include "fake_services.h"
@@ -117,6 +118,7 @@ Walk walkLaunch(AppHarness &app, const QString &id)
 
 int main(int argc, char *argv[])
 {
+    preferHeadlessRendering(); // bench/run.sh runs it without a display too
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const int titleChars = intArgument(arguments, QStringLiteral("--title-chars"), 10000);
