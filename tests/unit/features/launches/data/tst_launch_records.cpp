@@ -25,7 +25,7 @@ LauncherStage stageOf(const char *landing)
 
 } // namespace
 
-class TestLaunchModels : public QObject
+class TestLaunchRecords : public QObject
 {
     Q_OBJECT
 
@@ -215,5 +215,5 @@ private slots:
 };
 
 
-QTEST_GUILESS_MAIN(TestLaunchModels)
-#include "tst_launch_models.moc"
+QTEST_GUILESS_MAIN(TestLaunchRecords)
+#include "tst_launch_records.moc"
