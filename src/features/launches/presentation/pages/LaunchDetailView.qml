@@ -26,7 +26,7 @@ Rectangle {
     readonly property real toolbarHeight: 56
     readonly property real headerHeight: Math.max(toolbarHeight, expandedHeight - flick.contentY)
     readonly property real expansion: detailScreen.expansion
-    property bool collapsed: false
+    readonly property bool collapsed: detailScreen.collapsed
     readonly property alias flickable: flick
     // The header's picture, where the closing flight starts.
     readonly property Item headerPicture: hero.picture
@@ -69,8 +69,6 @@ Rectangle {
         toolbarHeight: root.toolbarHeight
         expandedHeight: root.expandedHeight
     }
-    // The buttons switch look after the frame, never during layout.
-    onExpansionChanged: Qt.callLater(function() { if (root) root.collapsed = detailScreen.collapsed })
 
     color: AppPaletteX.pageBackground
 
