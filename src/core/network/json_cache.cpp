@@ -39,8 +39,11 @@ QString jsonStringLiteral(const QString &text)
     return out;
 }
 
+// How every entry this cache writes begins, and the member between the time stamp and the body.
 const QLatin1String entryHead("{\"ts\":");
-const QLatin1String bodyHead(",\"body\":\"");
+const QLatin1String bodyMember(",\"body\":");
+// Where the body's string literal opens.
+const QString bodyHead = bodyMember + u'"';
 
 // The time stamp at the head of an entry as this cache writes it ({"ts":<digits>,…), and the
 // index just after it; none for any other head.
@@ -139,8 +142,7 @@ QString JsonCache::keyFor(const QString &address)
 
 QString JsonCache::entryText(qint64 savedAtMs, const QString &body)
 {
-    return QLatin1String("{\"ts\":") + QString::number(savedAtMs) + QLatin1String(",\"body\":")
-        + jsonStringLiteral(body) + u'}';
+    return entryHead + QString::number(savedAtMs) + bodyMember + jsonStringLiteral(body) + u'}';
 }
 
 std::optional<CacheEntry> JsonCache::parseEntry(const QString &stored)

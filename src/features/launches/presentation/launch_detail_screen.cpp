@@ -28,8 +28,8 @@ void LaunchDetailScreen::setLaunch(const QVariant &launch)
     emit launchChanged();
     emit stateChanged();
     emit textsChanged();
-    updateSubscribable();
-    // The header and the bar read the record's live state too.
+    // The header and the bar read the record's live state too, so a new record always reaches them.
+    m_canSubscribe = m_launch && m_launch->canSubscribe(m_now);
     emit subscribableChanged();
 }
 
