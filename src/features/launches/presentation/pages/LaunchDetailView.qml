@@ -25,7 +25,6 @@ Rectangle {
     readonly property real expandedHeight: 360
     readonly property real toolbarHeight: 56
     readonly property real headerHeight: Math.max(toolbarHeight, expandedHeight - flick.contentY)
-    readonly property real expansion: detailScreen.expansion
     readonly property bool collapsed: detailScreen.collapsed
     readonly property alias flickable: flick
     // The header's picture, where the closing flight starts.
