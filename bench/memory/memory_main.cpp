@@ -107,7 +107,7 @@ void awaitPicture(const QString &address)
     const auto ready = QObject::connect(&cache, &NetworkImageCache::ready, &loop, done);
     const auto failed = QObject::connect(&cache, &NetworkImageCache::failed, &loop, done);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    if (cache.cached(address).isNull())
+    if (cache.cached(address).image.isNull())
         loop.exec();
     QObject::disconnect(ready);
     QObject::disconnect(failed);

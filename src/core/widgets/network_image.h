@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/widgets/picture_decoding.h"
 #include "core/widgets/rounded_painted_item.h"
 
-#include <QImage>
 #include <QtQml/qqmlregistration.h>
 
 // A picture from the network, drawn covering or contained in the item and
@@ -32,6 +32,10 @@ public:
 
     void paint(QPainter *painter) override;
 
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
 signals:
     void sourceChanged();
     void fitChanged();
@@ -39,10 +43,13 @@ signals:
 
 private:
     void setStatus(Status status);
-    void take(const QImage &image);
+    void take(const DecodedPicture &picture);
+    // Asks for a sharper copy when the one shown does not cover the item's box.
+    void fetchForBox();
+
 
     QString m_source;
     Fit m_fit = Fit::Cover;
     Status m_status = Status::Null;
-    QImage m_image;
+    DecodedPicture m_picture;
 };

@@ -3,18 +3,17 @@
 #include "core/widgets/image_url_policy.h"
 #include "core/widgets/picture_disk_cache.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThreadPool>
 
 namespace {
 
 constexpr qint64 kDiskCacheBytes = 200 * 1024 * 1024;
-constexpr int kMemoryCacheKilobytes = 96 * 1024;
+constexpr int kMemoryCacheKilobytes = 24 * 1024;
 
 QString defaultDiskCacheDirectory()
 {
@@ -48,17 +47,22 @@ void NetworkImageCache::setDiskCacheDirectory(const QString &directory)
     m_network = makeCachingNetwork(this, directory);
 }
 
-QImage NetworkImageCache::cached(const QString &address) const
+DecodedPicture NetworkImageCache::cached(const QString &address) const
 {
-    const QImage *image = m_memory.object(address);
-    return image ? *image : QImage();
+    const DecodedPicture *picture = m_memory.object(address);
+    return picture ? *picture : DecodedPicture();
 }
 
-void NetworkImageCache::request(const QString &address)
+void NetworkImageCache::request(const QString &address, const QSize &box)
 {
-    if (!isLoadableImageUrl(address) || m_memory.contains(address) || m_inFlight.contains(address))
+    if (!isLoadableImageUrl(address) || cached(address).serves(box))
         return;
-    m_inFlight.insert(address, true);
+    const auto inFlight = m_inFlight.find(address);
+    if (inFlight != m_inFlight.end()) {
+        *inFlight = inFlight->expandedTo(box);
+        return;
+    }
+    m_inFlight.insert(address, box);
     ++m_downloadsStarted;
     QNetworkRequest request{QUrl(address)};
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
@@ -79,28 +83,30 @@ void NetworkImageCache::finishDownload(const QString &address, const QByteArray 
     }
     // Decoding a large picture takes a while; keep it off the interface thread.
     QPointer<NetworkImageCache> self(this);
-    QThreadPool::globalInstance()->start([self, address, bytes] {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QImageReader reader(&buffer);
-        reader.setAutoTransform(true);
-        const QImage image = reader.read();
+    const QSize box = m_inFlight.value(address);
+    QThreadPool::globalInstance()->start([self, address, bytes, box] {
+        const DecodedPicture picture = decodePicture(bytes, box);
         if (self)
-            QMetaObject::invokeMethod(self, [self, address, image] {
+            QMetaObject::invokeMethod(self, [self, address, picture] {
                 if (self)
-                    self->finishDecode(address, image);
+                    self->finishDecode(address, picture);
             }, Qt::QueuedConnection);
     });
 }
 
-void NetworkImageCache::finishDecode(const QString &address, const QImage &image)
+void NetworkImageCache::finishDecode(const QString &address, const DecodedPicture &picture)
 {
-    m_inFlight.remove(address);
-    if (image.isNull()) {
+    // A view may have asked for a larger copy while this one was decoded.
+    const QSize wanted = m_inFlight.take(address);
+    if (picture.image.isNull()) {
         emit failed(address);
         return;
     }
-    const qsizetype kilobytes = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
-    m_memory.insert(address, new QImage(image), kilobytes);
-    emit ready(address, image);
+    if (!cached(address).serves(picture.image.size())) {
+        const qsizetype kilobytes = std::max<qsizetype>(1, picture.image.sizeInBytes() / 1024);
+        m_memory.insert(address, new DecodedPicture(picture), kilobytes);
+    }
+    emit ready(address, picture);
+    if (!picture.serves(wanted))
+        request(address, wanted);
 }

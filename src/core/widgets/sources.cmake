@@ -7,6 +7,7 @@ list(APPEND LUMAVERE_UI_SOURCES
   core/widgets/rounded_painted_item.h core/widgets/rounded_painted_item.cpp
   core/widgets/gradient_box.h core/widgets/gradient_box.cpp
   core/widgets/image_url_policy.h core/widgets/image_url_policy.cpp
+  core/widgets/picture_decoding.h core/widgets/picture_decoding.cpp
   core/widgets/network_image_cache.h core/widgets/network_image_cache.cpp
   core/widgets/network_image.h core/widgets/network_image.cpp
   core/widgets/picture_disk_cache.h core/widgets/picture_disk_cache.cpp
