@@ -1,10 +1,13 @@
 // The reference the benchmarks measure the application against: a minimal Qt Quick window of
 // our own, empty, at a given size. It shows the window, waits for the first frame and a moment
 // more, prints the time to the first frame and its resident memory, and exits.
-//   bench_empty_window [--size WxH]
+// With --imports it imports those modules first (Lumavere is our own), which measures what
+// loading them costs before anything of ours is built.
+//   bench_empty_window [--size WxH] [--imports QtQuick.Controls,Lumavere,...]
 #include "resident_memory.h"
 
 #include "app/headless_rendering.h"
+#include "app/qml_module.h"
 #include "app/startup_trace.h"
 
 #include <QElapsedTimer>
@@ -28,8 +31,18 @@ int main(int argc, char *argv[])
             size = QSize(parts.at(0).toInt(), parts.at(1).toInt());
     }
 
+    QStringList modules;
+    if (const int at = app.arguments().indexOf(QStringLiteral("--imports")); at >= 0 && at + 1 < app.arguments().size())
+        modules = app.arguments().at(at + 1).split(u',', Qt::SkipEmptyParts);
+    QString imports = QStringLiteral("import QtQuick\n");
+    for (const QString &module : std::as_const(modules))
+        imports += QStringLiteral("import %1\n").arg(module);
+
     QQmlApplicationEngine engine;
-    engine.loadData(QStringLiteral("import QtQuick\nWindow { width: %1; height: %2; visible: true }")
+    if (modules.contains(QLatin1String("Lumavere")))
+        useLumavereModule(engine);
+    engine.loadData(QStringLiteral("%1Window { width: %2; height: %3; visible: true }")
+                        .arg(imports)
                         .arg(size.width())
                         .arg(size.height())
                         .toUtf8());
