@@ -3,6 +3,7 @@
 // size (bench_empty_window, started beside it) in the same run.
 //   bench_memory [--details N] [--pads N]     (100 and 300 unless given)
 #include "app_harness.h"
+#include "int_argument.h"
 #include "local_pictures.h"
 #include "resident_memory.h"
 #include "run_events.h"
@@ -29,12 +30,6 @@
 namespace {
 
 const QString kFixtures = QStringLiteral(LUMAVERE_FIXTURES_DIR);
-
-int intArgument(const QStringList &arguments, const QString &name, int fallback)
-{
-    const int at = arguments.indexOf(name);
-    return at >= 0 && at + 1 < arguments.size() ? std::max(1, arguments.at(at + 1).toInt()) : fallback;
-}
 
 QJsonArray fixtureResults(const QString &path, const QString &picturesUrl)
 {
@@ -158,11 +153,6 @@ long emptyWindowKilobytes(const QSize &size)
     std::printf("  %s\n", qPrintable(output.section(u'\n', 0, 0)));
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("resident_kb=(\\d+)")).match(output);
     return match.hasMatch() ? match.captured(1).toLong() : -1;
-}
-
-double megabytes(long kilobytes)
-{
-    return kilobytes / 1024.0;
 }
 
 } // namespace

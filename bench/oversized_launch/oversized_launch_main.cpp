@@ -6,6 +6,7 @@
 //   bench_oversized_launch [--title-chars N] [--description-kb N] [--updates N]
 #include "app_harness.h"
 #include "fixture_json.h"
+#include "int_argument.h"
 #include "resident_memory.h"
 #include "run_events.h"
 
@@ -26,12 +27,6 @@ namespace {
 
 const QString kRecordedId = QStringLiteral("9d12fbac-53de-4517-9191-4697fbc07dd2");
 const QString kOversizedId = QStringLiteral("00000000-0000-4000-8000-000000000001");
-
-int intArgument(const QStringList &arguments, const QString &name, int fallback)
-{
-    const int at = arguments.indexOf(name);
-    return at >= 0 && at + 1 < arguments.size() ? std::max(1, arguments.at(at + 1).toInt()) : fallback;
-}
 
 QString repeatedTo(const QString &piece, int length)
 {

@@ -13,3 +13,9 @@ inline long residentKilobytes()
     const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toLong() : -1;
 }
+
+// Kilobytes, as read above, in megabytes.
+inline double megabytes(long kilobytes)
+{
+    return kilobytes / 1024.0;
+}
