@@ -31,6 +31,20 @@ StackView {
         }
     }
 
+    // Once a closed page has slid away and gone, the memory it held goes back to the system.
+    property bool closing: false
+    onBusyChanged: {
+        if (!busy && closing) {
+            closing = false;
+            releaseAfterClosing.restart();
+        }
+    }
+    Timer {
+        id: releaseAfterClosing
+        interval: 100 // the closed page is deleted on the next turn of the event loop
+        onTriggered: FreedMemory.release()
+    }
+
     Connections {
         target: AppRouter
         function onPagePushed(path, kind, id) {
@@ -42,9 +56,11 @@ StackView {
                 root.push(root.notFoundPage)
         }
         function onPagePopped() {
+            root.closing = true
             root.pop()
         }
         function onPagesCleared() {
+            root.closing = true
             root.pop(null)
         }
     }

@@ -1,6 +1,7 @@
 # Root application and shell.
 list(APPEND LUMAVERE_UI_SOURCES
   app/system_appearance.h app/system_appearance.cpp
+  app/freed_memory.h app/freed_memory.cpp
   app/qml_module.h app/qml_module.cpp
   app/startup_scope.h app/startup_scope.cpp
   app/startup_trace.h app/startup_trace.cpp
