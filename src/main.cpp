@@ -107,9 +107,6 @@ int main(int argc, char *argv[])
     overrideServiceAddresses(scope, commandLine);
     keepFollowedLaunchesTrue(scope);
     trimResponseCache(scope);
-    // While the fonts still load on their thread.
-    await(readCachedUpcomingList(scope));
-    StartupTrace::mark("cached-list-read");
     // A --next run beside this window is answered from the window's own cache, and a check of
     // the followed launches is made by the window, which holds the store.
     instance->answerQueriesWith([&scope, &app](const QByteArray &line) {

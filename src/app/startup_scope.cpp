@@ -33,10 +33,3 @@ void trimResponseCache(ProviderScope &scope)
         ->trim({launches->upcomingAddress(), launches->previousAddress(), news->latestAddress()})
         .then([] { StartupTrace::mark("cache-trimmed"); });
 }
-
-QFuture<void> readCachedUpcomingList(ProviderScope &scope)
-{
-    if (!scope.read(launchApiProvider)->upcomingIsCached())
-        return QtFuture::makeReadyFuture();
-    return scope.read(upcomingLaunchesProvider)->nextResult();
-}

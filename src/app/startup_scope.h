@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFuture>
-
 class NotificationService;
 class PrefsStore;
 class ProviderScope;
@@ -20,9 +18,3 @@ void keepFollowedLaunchesTrue(ProviderScope &scope);
 // show first. Called once the scope's network providers are final; the start-up trace marks
 // "cache-trimmed" once the store has removed them.
 void trimResponseCache(ProviderScope &scope);
-
-// The Launches section opens on the upcoming list: when the response cache holds a fresh copy,
-// it is decoded now, so that the window is built with it and its first frame shows the list.
-// Without one nothing starts here (the section asks the service itself, once it is shown).
-// The future completes once the list is ready, at once when nothing was cached.
-QFuture<void> readCachedUpcomingList(ProviderScope &scope);

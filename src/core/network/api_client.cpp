@@ -93,12 +93,6 @@ ApiException ApiClient::mapError(const HttpFailure &failure)
     }
 }
 
-bool ApiClient::hasFreshCopy(const QString &key, std::chrono::milliseconds timeToLive) const
-{
-    const std::optional<CacheEntry> cached = m_cache->read(key);
-    return cached && cached->isFresh(timeToLive, m_cache->now());
-}
-
 QFuture<QJsonObject> ApiClient::getJson(const QString &address, const QueryParams &query,
                                         std::chrono::milliseconds timeToLive)
 {

@@ -32,10 +32,6 @@ public:
     QFuture<QJsonObject> getJson(const QString &address, const QueryParams &query,
                                  std::chrono::milliseconds timeToLive);
 
-    // Whether the cache holds a copy of `key` (a request address) younger than `timeToLive`,
-    // which getJson would answer without a request.
-    bool hasFreshCopy(const QString &key, std::chrono::milliseconds timeToLive) const;
-
     // The address with its query replaced by `query`, form-encoded in the given order.
     // It is both the request address and the cache key.
     static QString requestAddress(const QString &address, const QueryParams &query);

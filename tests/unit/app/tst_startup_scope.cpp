@@ -12,11 +12,7 @@
 #include "features/settings/providers/settings_store.h"
 #include "features/subscriptions/providers/subscriptions_store.h"
 
-#include "features/launches/providers/launch_providers.h"
-
 #include "await_future.h"
-#include "fake_services.h"
-#include "fixture_json.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -62,46 +58,6 @@ private slots:
         QCOMPARE(view->property("settings").value<QObject *>(), m_scope.read(settingsProvider));
         QCOMPARE(view->property("subscriptions").value<QObject *>(), m_scope.read(subscriptionsProvider));
         QCOMPARE(m_facility->initializeCalls, 1); // no second initialisation by a reader
-    }
-
-    // Before the window is built only a fresh cached list is read, and nothing asks the service.
-    void onlyAFreshCachedUpcomingListIsReadBeforeTheWindow_data()
-    {
-        QTest::addColumn<int>("savedMinutesAgo"); // -1: nothing cached
-        QTest::addColumn<bool>("read");
-        QTest::newRow("fresh") << 1 << true;
-        QTest::newRow("stale") << 60 << false;
-        QTest::newRow("not cached") << -1 << false;
-    }
-
-    void onlyAFreshCachedUpcomingListIsReadBeforeTheWindow()
-    {
-        QFETCH(int, savedMinutesAgo);
-        QFETCH(bool, read);
-        FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
-        QVERIFY(services.start());
-        QTemporaryDir dir;
-        QString error;
-        PrefsStore *store = PrefsStore::open(dir.filePath("prefs.sqlite3"), &error).release();
-        QVERIFY2(store, qPrintable(error));
-        ProviderScope scope;
-        injectStartupServices(scope, store, new NotificationService(m_facility));
-        scope.overrideWith(serviceConfigProvider, new ServiceConfig(services.baseUrl(), services.baseUrl()));
-        if (savedMinutesAgo >= 0) {
-            const QString body = QString::fromUtf8(
-                QJsonDocument(fixtureObject(QStringLiteral("ll2/upcoming_normal_page1.json"))).toJson());
-            const qint64 savedAt = QDateTime::currentMSecsSinceEpoch() - qint64(savedMinutesAgo) * 60 * 1000;
-            store->setString(JsonCache::keyFor(scope.read(launchApiProvider)->upcomingAddress()),
-                             JsonCache::entryText(savedAt, body));
-        }
-
-        QFuture<void> ready = readCachedUpcomingList(scope);
-        QVERIFY(awaitFuture(ready));
-        const std::optional<QList<Launch>> &list = scope.read(upcomingLaunchesProvider)->peek();
-        QCOMPARE(list.has_value(), read);
-        if (read)
-            QVERIFY(!list->isEmpty());
-        QCOMPARE(services.requestCount(), 0);
     }
 
     void firstStartWithAnEmptyStoreGivesTheDefaults()

@@ -7,12 +7,6 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-
-constexpr std::chrono::milliseconds kUpcomingTimeToLive = 10min;
-
-} // namespace
-
 LaunchApi::LaunchApi(ApiClient *api, QString base, QObject *parent)
     : QObject(parent), m_api(api), m_base(std::move(base))
 {
@@ -36,17 +30,12 @@ QueryParams LaunchApi::upcomingQuery()
 
 QFuture<Paged<Launch>> LaunchApi::upcoming()
 {
-    return list<Launch>(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingQuery(), kUpcomingTimeToLive);
+    return list<Launch>(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingQuery(), 10min);
 }
 
 QString LaunchApi::upcomingAddress() const
 {
     return ApiClient::requestAddress(m_base + QStringLiteral("/2.3.0/launches/upcoming/"), upcomingQuery());
-}
-
-bool LaunchApi::upcomingIsCached() const
-{
-    return m_api->hasFreshCopy(upcomingAddress(), kUpcomingTimeToLive);
 }
 
 QueryParams LaunchApi::previousQuery()

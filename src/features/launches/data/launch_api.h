@@ -22,8 +22,6 @@ public:
     QFuture<Paged<Launch>> upcoming();
     // The request address (and cache key) of upcoming().
     QString upcomingAddress() const;
-    // Whether upcoming() would be answered from the cache, without a request.
-    bool upcomingIsCached() const;
     QFuture<Paged<Launch>> previous();
     // The request address (and cache key) of previous().
     QString previousAddress() const;
