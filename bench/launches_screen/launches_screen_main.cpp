@@ -6,6 +6,7 @@
 #include "cpu_time.h"
 #include "fake_services.h"
 #include "fixture_json.h"
+#include "int_argument.h"
 #include "run_events.h"
 
 #include "app/headless_rendering.h"
@@ -75,9 +76,7 @@ int main(int argc, char *argv[])
 {
     preferHeadlessRendering();
     QGuiApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    const int at = arguments.indexOf(QStringLiteral("--seconds"));
-    const int seconds = std::max(1, at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : 20);
+    const int seconds = intArgument(app.arguments(), QStringLiteral("--seconds"), 20);
 
     FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
     if (!services.start())

@@ -1,6 +1,7 @@
 // Measures the CPU cost of live countdowns: 30 launch rows shown for a while
 // with countdowns, and the same window without them, in one run.
 #include "cpu_time.h"
+#include "int_argument.h"
 #include "run_events.h"
 #include "fake_services.h"
 #include "fixture_loader.h"
@@ -46,19 +47,13 @@ double measure(QQmlEngine &engine, const QVariantList &launches, bool countdowns
     return (processCpuSeconds() - cpuStart) / (double(wall.nsecsElapsed()) / 1e9);
 }
 
-int secondsArgument(const QStringList &arguments)
-{
-    const int at = arguments.indexOf(QStringLiteral("--seconds"));
-    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : 20;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     preferHeadlessRendering();
     QGuiApplication app(argc, argv);
-    const int seconds = std::max(1, secondsArgument(app.arguments()));
+    const int seconds = intArgument(app.arguments(), QStringLiteral("--seconds"), 20);
     loadAppFonts();
 
     // The rows read the settings and subscriptions stores: a fresh store gives the defaults.

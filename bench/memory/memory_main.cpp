@@ -12,7 +12,6 @@
 #include "core/widgets/network_image_cache.h"
 #include "fake_services.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -119,16 +118,12 @@ long scrollPads(QQuickWindow *window)
     view.setSource(QUrl(QStringLiteral("qrc:/bench/PadsList.qml")));
     view.resize(window->size());
     view.show();
-    QElapsedTimer waited;
-    waited.start();
     QQuickItem *list = nullptr;
-    while (!list && waited.elapsed() < 10000) {
-        runEventsFor(50);
+    const bool shown = runEventsUntil([&] {
         list = view.rootObject() ? view.rootObject()->findChild<QQuickItem *>(QStringLiteral("list")) : nullptr;
-        if (list && list->property("count").toInt() == 0)
-            list = nullptr;
-    }
-    if (!list)
+        return list && list->property("count").toInt() > 0;
+    }, 10000);
+    if (!shown)
         return -1;
     const auto bottom = [list] {
         return list->property("originY").toReal() + list->property("contentHeight").toReal() - list->height();

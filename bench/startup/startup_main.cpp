@@ -10,6 +10,7 @@
 // application's root imports, and then our module too, each to its first frame.
 //   bench_startup [--runs N]      (default 11)
 #include "fake_services.h"
+#include "int_argument.h"
 
 #include "app/headless_rendering.h"
 #include "core/storage/prefs_store.h"
@@ -189,9 +190,7 @@ int main(int argc, char *argv[])
 {
     preferHeadlessRendering(); // inherited by both children
     QCoreApplication app(argc, argv);
-    int runs = 11;
-    if (const int at = app.arguments().indexOf(QStringLiteral("--runs")); at >= 0 && at + 1 < app.arguments().size())
-        runs = std::max(1, app.arguments().at(at + 1).toInt());
+    const int runs = intArgument(app.arguments(), QStringLiteral("--runs"), 11);
 
     FakeServices services(QStringLiteral(LUMAVERE_FIXTURES_DIR));
     QTemporaryDir home, runtime;
