@@ -7,6 +7,15 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// Each list's path, shared by its request and by the address that names its cache entry.
+const QString kUpcomingPath = QStringLiteral("/2.3.0/launches/upcoming/");
+const QString kPreviousPath = QStringLiteral("/2.3.0/launches/previous/");
+const QString kLaunchesPath = QStringLiteral("/2.3.0/launches/");
+
+} // namespace
+
 LaunchApi::LaunchApi(ApiClient *api, QString base, QObject *parent)
     : QObject(parent), m_api(api), m_base(std::move(base))
 {
@@ -30,12 +39,12 @@ QueryParams LaunchApi::upcomingQuery()
 
 QFuture<Paged<Launch>> LaunchApi::upcoming()
 {
-    return list<Launch>(QStringLiteral("/2.3.0/launches/upcoming/"), upcomingQuery(), 10min);
+    return list<Launch>(kUpcomingPath, upcomingQuery(), 10min);
 }
 
 QString LaunchApi::upcomingAddress() const
 {
-    return ApiClient::requestAddress(m_base + QStringLiteral("/2.3.0/launches/upcoming/"), upcomingQuery());
+    return ApiClient::requestAddress(m_base + kUpcomingPath, upcomingQuery());
 }
 
 QueryParams LaunchApi::previousQuery()
@@ -45,17 +54,17 @@ QueryParams LaunchApi::previousQuery()
 
 QFuture<Paged<Launch>> LaunchApi::previous()
 {
-    return list<Launch>(QStringLiteral("/2.3.0/launches/previous/"), previousQuery(), 30min);
+    return list<Launch>(kPreviousPath, previousQuery(), 30min);
 }
 
 QString LaunchApi::previousAddress() const
 {
-    return ApiClient::requestAddress(m_base + QStringLiteral("/2.3.0/launches/previous/"), previousQuery());
+    return ApiClient::requestAddress(m_base + kPreviousPath, previousQuery());
 }
 
 QFuture<Paged<Launch>> LaunchApi::search(const QString &query)
 {
-    return list<Launch>(QStringLiteral("/2.3.0/launches/"),
+    return list<Launch>(kLaunchesPath,
                         {{"search", query}, {"limit", 30}, {"mode", "normal"}, {"ordering", "-net"}}, 30min);
 }
 
@@ -75,12 +84,12 @@ QueryParams LaunchApi::withIdsQuery(const QStringList &ids)
 
 QFuture<Paged<Launch>> LaunchApi::withIds(const QStringList &ids)
 {
-    return list<Launch>(QStringLiteral("/2.3.0/launches/"), withIdsQuery(ids), 0ms);
+    return list<Launch>(kLaunchesPath, withIdsQuery(ids), 0ms);
 }
 
 QString LaunchApi::withIdsAddress(const QStringList &ids) const
 {
-    return ApiClient::requestAddress(m_base + QStringLiteral("/2.3.0/launches/"), withIdsQuery(ids));
+    return ApiClient::requestAddress(m_base + kLaunchesPath, withIdsQuery(ids));
 }
 
 QFuture<Paged<Pad>> LaunchApi::activePads()
