@@ -7,7 +7,8 @@
 // searches and 60 news pages saved over thirty days, one start trims it, and the starts after it
 // are measured again, with the resident memory at the list frame, as ratios to the fresh store's.
 // The floor under the application's start-up comes first: the empty window importing what the
-// application's root imports, and then our module too, each to its first frame.
+// application's root imports, then what its first screen imports, then our module too, each to
+// its first frame.
 //   bench_startup [--runs N]      (default 11)
 #include "fake_services.h"
 #include "int_argument.h"
@@ -216,7 +217,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const QStringList importSets{QStringLiteral("QtQuick.Controls"), QStringLiteral("QtQuick.Controls,Lumavere")};
+    // What the window's root imports; what the first screen's files import besides; our module on top.
+    const QStringList importSets{QStringLiteral("QtQuick.Templates"),
+                                 QStringLiteral("QtQuick.Templates,QtQuick.Layouts,QtQuick.Controls.Material.impl"),
+                                 QStringLiteral("QtQuick.Templates,QtQuick.Layouts,QtQuick.Controls.Material.impl,Lumavere")};
     const QList<double> floor = floorFirstFrames(runner, windowSize, importSets, runs);
     if (floor.size() != importSets.size())
         return 1;
@@ -224,8 +228,9 @@ int main(int argc, char *argv[])
     const double reference = median(emptyFirstFrames);
     std::printf("start-up, medians of %d runs each, milliseconds after the process was started\n", runs);
     std::printf("  empty window, first frame:                          %7.1f ms\n", reference);
-    std::printf("  empty window importing QtQuick.Controls:            %7.1f ms\n", floor.at(0));
-    std::printf("  empty window importing QtQuick.Controls, Lumavere:  %7.1f ms\n", floor.at(1));
+    std::printf("  empty window importing QtQuick.Templates:           %7.1f ms\n", floor.at(0));
+    std::printf("  … and QtQuick.Layouts, QtQuick.Controls.Material.impl: %5.1f ms\n", floor.at(1));
+    std::printf("  … and Lumavere:                                     %7.1f ms\n", floor.at(2));
     QList<QPair<double, QString>> steps;
     for (auto step = appMarks.cbegin(); step != appMarks.cend(); ++step)
         steps.append({median(step.value()), step.key()});

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Lumavere
 
 // The root of the window: follows the theme mode and hands everything else to the router.
-ApplicationWindow {
+T.ApplicationWindow {
     id: window
 
     title: "Lumavere"

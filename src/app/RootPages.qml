@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Lumavere
 
 // The root navigator: the shell, and above it the launch detail and webcast
 // pages, which slide up from 6 % of their height while fading in.
-StackView {
+T.StackView {
     id: root
 
     property Component shell

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Lumavere
 
 // One section layer of the shell. Built the first time it is shown and kept
@@ -16,12 +16,12 @@ Item {
 
     // The section's own screen (the bottom of its stack), once built.
     function rootPage() {
-        return loader.item ? loader.item.get(0, StackView.ForceLoad) : null
+        return loader.item ? loader.item.get(0, T.StackView.ForceLoad) : null
     }
 
     function resetToRoot() {
         if (loader.item)
-            loader.item.pop(null, StackView.Immediate)
+            loader.item.pop(null, T.StackView.Immediate)
     }
 
     // Pointer input goes only to the section on show, also while another fades out.
@@ -48,7 +48,7 @@ Item {
         id: loader
         anchors.fill: parent
         active: !!branch.page && (branch.active || status === Loader.Ready)
-        sourceComponent: StackView {
+        sourceComponent: T.StackView {
             initialItem: branch.page
         }
     }

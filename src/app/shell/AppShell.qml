@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Lumavere
 
 // The five sections stacked on each other, only the current one shown, with

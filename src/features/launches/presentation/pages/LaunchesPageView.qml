@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls
 import Lumavere
 
 // The upcoming launches as laid out on screen: header with the bell, section title with

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Lumavere
 
 // The round back and share buttons of the detail header. Over the header
