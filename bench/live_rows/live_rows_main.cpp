@@ -79,8 +79,10 @@ int main(int argc, char *argv[])
     const double without = measure(engine, launches, false, seconds);
     const double with = measure(engine, launches, true, seconds);
     std::printf("30 launch rows, %d s each, CPU seconds per wall second\n", seconds);
-    std::printf("  without countdowns: %.4f\n", without);
-    std::printf("  with countdowns:    %.4f\n", with);
+    std::printf("  without countdowns: %.4f (%.2f %% of a core)\n", without, without * 100);
+    std::printf("  with countdowns:    %.4f (%.2f %% of a core)\n", with, with * 100);
     std::printf("  difference:         %.4f (%.1f ms of CPU per second)\n", with - without, (with - without) * 1000);
+    std::printf("share of a core with 30 live countdowns, as a ratio to the goal of 0.5 %%: %.2fx (goal 1.00x)\n",
+                with / 0.005);
     return 0;
 }

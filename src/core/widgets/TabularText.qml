@@ -47,12 +47,13 @@ Row {
     }
 
     Repeater {
-        model: root.text.length
+        // A tick touches only the cells whose glyph changes.
+        model: GlyphCells { text: root.text }
         delegate: Item {
             id: cell
             objectName: "cell"
             required property int index
-            readonly property string glyph: root.text.charAt(index)
+            required property string glyph
             property string shown
             property string previous
             readonly property bool switching: switchAnimation.running

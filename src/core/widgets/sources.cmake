@@ -17,6 +17,7 @@ list(APPEND LUMAVERE_UI_SOURCES
   core/widgets/screen_column.h core/widgets/screen_column.cpp
   core/widgets/image_address.h core/widgets/image_address.cpp
   core/widgets/avatar_letters.h core/widgets/avatar_letters.cpp
+  core/widgets/glyph_cells.h core/widgets/glyph_cells.cpp
 )
 list(APPEND LUMAVERE_QML_FILES
   core/widgets/Pressable.qml
