@@ -1,6 +1,9 @@
 // getJson answered from a fresh cache entry of a 30-launch page, and a cache write of that
 // page, each with 10 and with 1,000 other entries in the preferences store. The cost must
-// not grow with the number of entries. Reference: QJsonDocument::fromJson of the same body.
+// not grow with the number of entries. Reference: QJsonDocument::fromJson of the same body; the
+// hits are printed as ratios to it.
+#include "ratio_reporter.h"
+
 #include "core/network/api_client.h"
 #include "core/network/http_client.h"
 #include "core/network/json_cache.h"
@@ -14,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 using namespace std::chrono_literals;
 
@@ -95,6 +100,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv); // the SQL driver plugin is found through it
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Wall time: the hit may finish its work on the cache's own thread.
+    const double reference = reporter.realTime("BM_ParseReference");
+    if (reference > 0) {
+        std::printf("ratio: a fresh cache hit / parsing the body once = %.2fx with 10 other entries, %.2fx with 1,000 "
+                    "(goal 2.00x)\n",
+                    reporter.realTime("BM_GetJsonFreshHit/10") / reference,
+                    reporter.realTime("BM_GetJsonFreshHit/1000") / reference);
+    }
     benchmark::Shutdown();
 }

@@ -1,4 +1,6 @@
 // Reading a 30-launch list page into records, against decoding the same bytes alone.
+#include "ratio_reporter.h"
+
 #include "features/launches/data/launch.h"
 
 #include <QFile>
@@ -8,8 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -64,31 +64,6 @@ void decodeAndReadLaunches(benchmark::State &state)
 BENCHMARK(decodeOnly);
 BENCHMARK(decodeAndReadLaunches);
 
-// The console report, remembering each benchmark's CPU time per iteration for the ratio (CPU time,
-// because the machine is shared and wall time swings with its load).
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        // With repetitions the median stands for the benchmark.
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                m_times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double time(const std::string &name) const
-    {
-        const auto found = m_times.find(name);
-        return found == m_times.end() ? 0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -96,10 +71,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double reference = reporter.time("decodeOnly");
+    const double reference = reporter.cpuTime("decodeOnly");
     if (reference > 0) {
         std::printf("ratio: decoding + Launch.fromJson of a %d-launch page / decoding alone = %.2f\n", pageSize,
-                    reporter.time("decodeAndReadLaunches") / reference);
+                    reporter.cpuTime("decodeAndReadLaunches") / reference);
     }
     benchmark::Shutdown();
     return 0;
