@@ -67,52 +67,55 @@ std::optional<std::pair<qint64, qsizetype>> headTimeStamp(QStringView stored)
 
 // The text of the JSON string literal whose contents start at `from` and that closes the entry
 // ("…"} and nothing after it); none for anything the quick reading does not cover, which the
-// full decoding then judges.
+// full decoding then judges. Characters are written straight into a buffer of the largest
+// size the text can have: a body has an escape every few characters, and appending piece by
+// piece cost more than parsing the body.
 std::optional<QString> closingStringLiteral(QStringView stored, qsizetype from)
 {
-    QString text;
-    text.reserve(stored.size() - from);
-    for (qsizetype i = from; i < stored.size(); ++i) {
-        // Runs without an escape are copied whole.
-        qsizetype end = i;
-        while (end < stored.size() && stored[end] != u'"' && stored[end] != u'\\' && stored[end].unicode() >= 0x20)
-            ++end;
-        text.append(stored.sliced(i, end - i));
-        if (end == stored.size())
+    QString text(stored.size() - from, Qt::Uninitialized);
+    QChar *out = text.data();
+    const QChar *in = stored.data() + from;
+    const QChar *const end = stored.data() + stored.size();
+    while (in != end) {
+        const char16_t c = in->unicode();
+        if (c != u'"' && c != u'\\' && c >= 0x20) {
+            *out++ = *in++;
+            continue;
+        }
+        if (c == u'"') {
+            if (QStringView(in + 1, end) != u"}")
+                return std::nullopt;
+            text.truncate(out - text.constData());
+            return text;
+        }
+        if (c < 0x20 || ++in == end)
             return std::nullopt;
-        i = end;
-        const char16_t c = stored[i].unicode();
-        if (c == u'"')
-            return stored.sliced(i + 1) == u"}" ? std::optional(text) : std::nullopt;
-        if (c < 0x20)
-            return std::nullopt;
-        if (++i == stored.size())
-            return std::nullopt;
-        switch (stored[i].unicode()) {
-        case u'"': text += u'"'; break;
-        case u'\\': text += u'\\'; break;
-        case u'/': text += u'/'; break;
-        case u'b': text += u'\b'; break;
-        case u'f': text += u'\f'; break;
-        case u'n': text += u'\n'; break;
-        case u'r': text += u'\r'; break;
-        case u't': text += u'\t'; break;
+        switch (in->unicode()) {
+        case u'"': *out++ = u'"'; break;
+        case u'\\': *out++ = u'\\'; break;
+        case u'/': *out++ = u'/'; break;
+        case u'b': *out++ = u'\b'; break;
+        case u'f': *out++ = u'\f'; break;
+        case u'n': *out++ = u'\n'; break;
+        case u'r': *out++ = u'\r'; break;
+        case u't': *out++ = u'\t'; break;
         case u'u': {
-            const QStringView hex = i + 4 < stored.size() ? stored.sliced(i + 1, 4) : QStringView();
-            const bool isHex = hex.size() == 4 && std::all_of(hex.begin(), hex.end(), [](QChar c) {
-                return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
+            const QStringView hex = end - in > 4 ? QStringView(in + 1, 4) : QStringView();
+            const bool isHex = hex.size() == 4 && std::all_of(hex.begin(), hex.end(), [](QChar h) {
+                return h.isDigit() || (h.toLower() >= u'a' && h.toLower() <= u'f');
             });
             bool ok = false;
             const ushort unit = isHex ? hex.toUShort(&ok, 16) : 0;
             if (!ok)
                 return std::nullopt;
-            text += QChar(unit);
-            i += 4;
+            *out++ = QChar(unit);
+            in += 4;
             break;
         }
         default:
             return std::nullopt;
         }
+        ++in;
     }
     return std::nullopt;
 }
